@@ -1,0 +1,7 @@
+#include "cli/cli_command.h"
+
+namespace zorvel::cli {
+
+std::span<const Command> Commands() { return {}; }
+
+}  // namespace zorvel::cli

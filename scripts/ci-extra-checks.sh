@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The checks CI adds to the README's test run: sanitizer build of the core, fuzzing, benchmark smoke.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVEL_SANITIZE=ON -DZORVEL_BUILD_GUI=OFF \
+    -DZORVEL_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" | tail -n 3
+
+if [ -x scripts/run-fuzz.sh ]; then
+    echo "== fuzz targets"
+    scripts/run-fuzz.sh "${FUZZ_SECONDS:-60}"
+fi
+
+echo "== benchmark smoke run"
+for bench in build/bin/bench_*; do
+    [ -x "$bench" ] || continue
+    "$bench" --benchmark_min_time=0.01 >/dev/null
+    echo "$(basename "$bench"): ok"
+done

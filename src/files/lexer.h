@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The lexer of configuration texts. The caller names a reading mode with every request, because
+// the same characters mean different things in a key, a number, a string value and a free text.
+namespace zorvel::files {
+
+// Lexeme kinds.
+inline constexpr std::uint8_t kLexEndOfLine = 0;
+inline constexpr std::uint8_t kLexWord = 1;
+inline constexpr std::uint8_t kLexNumber = 2;
+inline constexpr std::uint8_t kLexDot = 3;
+inline constexpr std::uint8_t kLexComma = 4;
+inline constexpr std::uint8_t kLexDash = 5;
+inline constexpr std::uint8_t kLexEndOfText = 6;
+
+// Reading modes. The reader also passes 2, 3 and 5, which read as normal.
+inline constexpr std::uint8_t kModeNormal = 0;
+inline constexpr std::uint8_t kModeString = 1;
+inline constexpr std::uint8_t kModeRestOfLine = 6;
+
+// The text of an end-of-line lexeme.
+inline constexpr std::string_view kEndOfLineText = "#10";
+
+// One lexeme. Punctuation and the end of the text set only Kind: Text and Number stay those of the
+// lexeme produced before.
+struct TLexema {
+    std::uint8_t Kind = kLexEndOfLine;
+    std::string Text;
+    std::int32_t Number = 0;
+};
+
+// Hands out the characters of a text one by one; 0 once the text is exhausted.
+class TLitPipe {
+  public:
+    void SetSource(std::string source);
+    // Bytes 0 and 255 read as line feeds.
+    std::uint8_t ReadChar();
+    void UnreadChar();
+
+  private:
+    std::string source_;
+    std::size_t position_ = 0;  // 1-based position of the next character; 0 for an empty text
+};
+
+// Cuts lexemes out of a text; one lexeme can be pushed back.
+class TLexPipe {
+  public:
+    void SetSource(std::string source);
+    void NextLexeme(std::uint8_t mode, TLexema& lexeme);
+    // The next request returns the same lexeme again, whatever mode it names.
+    void PushBack() { pushed_back_ = true; }
+
+  private:
+    void ReadLexeme();
+    void ReadRestOfLine();
+    void ReadWord(std::uint8_t first);
+    void ContinueWord();
+    void ReadNumber(std::uint8_t first);
+
+    TLitPipe chars_;
+    TLexema current_;
+    bool pushed_back_ = false;
+    std::string accum_;
+    std::uint8_t mode_ = kModeNormal;
+};
+
+}  // namespace zorvel::files

@@ -23,10 +23,10 @@ BlockEncryptor OwnEncryptor(std::string_view keyText);
 struct CryptoFileParts {
     std::string family = "Зорвел-F10";  // UTF-8, converted to CP1251
     std::string lineEnd = "\r\n";
-    std::string name = "OBJECT0001";   // 10 bytes
+    std::string name = "OBJECT0001";          // 10 bytes
     std::string identifier = "0123456789AB";  // 12 bytes
-    std::string text;   // CP1251 configuration text
-    int extraFiller = 0;  // filler blocks beyond the least that aligns the body
+    std::string text;                         // CP1251 configuration text
+    int extraFiller = 0;                      // filler blocks beyond the least that aligns the body
 };
 
 // The enciphered body of a text: filler, text, check value, filler length, byte pass inverted,

@@ -35,14 +35,16 @@ std::string Hex(const std::string& bytes) {
 }
 
 class ScratchDir {
-public:
-    ScratchDir() : path_(fs::temp_directory_path() / ("zorvel-gost-" + std::to_string(std::random_device{}()))) {
+  public:
+    ScratchDir()
+        : path_(fs::temp_directory_path() /
+                ("zorvel-gost-" + std::to_string(std::random_device{}()))) {
         fs::create_directories(path_);
     }
     ~ScratchDir() { fs::remove_all(path_); }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 

@@ -51,7 +51,7 @@ TEST(CryptoFormat, DeciphersAFileMadeWithOpenSsl) {
     }
     keyBytes.resize(32);
     CryptoFileParts parts;
-    parts.text = "gi=0123456789AB\r\nlm[1]=1,0\r\n";
+    parts.text = "gi-0123456789AB\r\nlm1-1.0\r\n";
     const std::string file = BuildCryptoFile(parts, testing::OpenSslEncryptor(keyBytes));
     const auto result = Decipher(file, keyText);
     ASSERT_EQ(result.status, CryptoStatus::kOk);
@@ -74,7 +74,7 @@ TEST(CryptoFormat, KeyIsTrimmedAndRepeatedTo32Bytes) {
 TEST(CryptoFormat, CyrillicKeyUsesItsCp1251Bytes) {
     const std::string key = text::Utf8ToCp1251("ключ");
     CryptoFileParts parts;
-    parts.text = "oa=Объект";
+    parts.text = text::Utf8ToCp1251("oa-Объект");
     const std::string file = BuildCryptoFile(parts, OwnEncryptor(key));
     EXPECT_EQ(Decipher(file, key).status, CryptoStatus::kOk);
     EXPECT_EQ(Decipher(file, "ключ").status, CryptoStatus::kBadCheck);  // UTF-8 bytes differ
@@ -104,7 +104,7 @@ TEST(CryptoFormat, HeaderTakesTheFamilyLineAndSkipsAnyLineEnds) {
 
 TEST(CryptoFormat, WrongKeyAndDamageFailTheCheckValue) {
     CryptoFileParts parts;
-    parts.text = "cm=1\r\n";
+    parts.text = "cm-1.15\r\n";
     const std::string file = BuildCryptoFile(parts, OwnEncryptor("right"));
     const auto wrong = Decipher(file, "wrong");
     EXPECT_EQ(wrong.status, CryptoStatus::kBadCheck);

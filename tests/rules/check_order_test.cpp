@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rules/check_order.h"
+#include "rules/common_rules.h"
+#include "rules/mode_rules.h"
+#include "rules/rule_fixture.h"
+
+namespace zorvel::rules {
+namespace {
+
+using testing::ModelConfig;
+
+std::vector<std::string> RunningPages(model::ModelNumber m) {
+    ModelConfig config(m);
+    std::vector<std::string> pages;
+    for (const PageRules& page : CheckAllOrder()) {
+        if (page.runs(*config)) {
+            pages.emplace_back(page.caption);
+        }
+    }
+    return pages;
+}
+
+TEST(CheckOrder, ModesRunFirstAndCommonLastOnEveryModel) {
+    for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
+        const auto pages = RunningPages(m);
+        ASSERT_GE(pages.size(), 2u);
+        EXPECT_EQ(pages.front(), "Режимы") << int(m);
+        EXPECT_EQ(pages.back(), "Общие") << int(m);
+    }
+}
+
+TEST(CheckOrder, PagesRunByWhatTheModelHas) {
+    const std::vector<std::string> model12 = RunningPages(12);
+    const std::vector<std::string> model22 = RunningPages(22);
+    EXPECT_NE(std::find(model12.begin(), model12.end(), "GPRS"), model12.end());
+    EXPECT_EQ(std::find(model22.begin(), model22.end(), "GPRS"), model22.end());
+    EXPECT_EQ(std::find(model22.begin(), model22.end(), "SMS"), model22.end());
+}
+
+TEST(CheckOrder, CarriesThePagesRuleTables) {
+    const auto order = CheckAllOrder();
+    EXPECT_EQ(order.front().rules.data(), ModeRules().data());
+    EXPECT_EQ(order.back().rules.data(), CommonRules().data());
+}
+
+}  // namespace
+}  // namespace zorvel::rules

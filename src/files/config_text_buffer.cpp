@@ -1,5 +1,7 @@
 #include "files/config_text_buffer.h"
 
+#include "files/text_routines.h"
+
 namespace zorvel::files {
 
 void ConfigTextBuffer::SetText(std::string_view text) {
@@ -23,16 +25,7 @@ void ConfigTextBuffer::AddText(std::string_view text) {
 }
 
 std::string ConfigTextBuffer::Text() const {
-    std::size_t size = 0;
-    for (const auto& line : lines_)
-        size += line.size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const auto& line : lines_) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
+    return JoinLines(lines_);
 }
 
 ConfigTextBuffer& SharedConfigText() {

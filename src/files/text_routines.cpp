@@ -43,6 +43,19 @@ std::string RepeatText(std::string_view s, std::int32_t n) {
     return out;
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines)
+        size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
 bool FormatGroups(std::string& text, std::string_view allowed, char separator, char pad,
                   std::int32_t groupLength, std::int32_t width, bool regroup) {
     const bool padLeft = width < 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Small text routines of the configuration format, shared by the writer, the pages and printing.
 namespace zorvel::files {
@@ -20,6 +21,9 @@ std::string ReverseText(std::string_view s);
 
 // s repeated n times; nothing for n <= 0.
 std::string RepeatText(std::string_view s, std::int32_t n);
+
+// The lines, each followed by CR LF: the line ends of every file the program writes.
+std::string JoinLines(const std::vector<std::string>& lines);
 
 inline constexpr std::string_view kDecimalDigits = "0123456789";
 inline constexpr std::string_view kHexDigits = "0123456789ABCDEFabcdef";

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "files/lexer.h"
+#include "model/com_device.h"
+#include "model/com_device_config.h"
+#include "model/current_model.h"
+
+// The reader of configuration texts: one parameter instance per line, "key", index, "-",
+// parameter 1, optionally "." and parameter 2, optionally ";" and a comment. Bad lines never stop
+// reading: they are skipped, unreadable parameters keep their defaults and out-of-range numbers
+// are replaced by defaults.
+namespace zorvel::files {
+
+// The first schema row for the model whose key starts the lexeme's text, followed by nothing or a
+// digit; -1 when none. The text is lower-cased in place (ASCII letters only).
+int FindKey(TLexema& lexeme, model::ModelNumber model);
+
+// The index written after the row's key: IndexMin when the row has no index or none is written;
+// -1 for other characters or a value outside IndexMin..|IndexMax|.
+int ParseIndex(const TLexema& lexeme, int row);
+
+// Reads the whole text of the pipe into the configuration, which the caller has rebuilt.
+// model kCurrentOrNoModel means CurrentModel(); kDetectionModel reads the detection keys only.
+// scratch is the instance each line is read into before it is stored.
+void ReadConfigText(model::T_ComDevice& scratch, TLexPipe& pipe, model::T_ComDevice_Config& config,
+                    model::ModelNumber model);
+
+}  // namespace zorvel::files

@@ -1,0 +1,165 @@
+#include "files/config_writer.h"
+
+#include "files/text_routines.h"
+#include "model/commands.h"
+#include "model/parameter_schema.h"
+
+namespace zorvel::files {
+namespace {
+
+using model::T_ComDevice;
+using model::T_ComDevice_Config;
+using model::TParamImage;
+using model::ValueType;
+namespace cmd = model::cmd;
+
+constexpr std::size_t kLineWidth = 45;
+// `ks` lines end in blanks instead of being padded.
+constexpr std::size_t kKeyLineBlanks = 16;
+// `ua` lines: the code starts after the marker and name, padded to this many characters.
+constexpr std::size_t kKeyNameWidth = 15;
+
+// The non-zero items of list l joined by ",".
+std::string ListText(const T_ComDevice& instance, std::uint8_t l) {
+    std::string text;
+    for (int i = 1; i <= T_ComDevice::kListItems; ++i) {
+        const int item = instance.GetItem(l, i);
+        if (item == 0)
+            continue;
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(item);
+    }
+    return text;
+}
+
+std::string Padded(std::string line) {
+    PadLine(line);
+    return line;
+}
+
+// The `cb` line: the period is written only with a balance request text.
+std::string BalanceLine(const TParamImage& row, const T_ComDevice& instance, int pos) {
+    const std::string& request = instance.GetText(2);
+    return Padded(row.Key + std::to_string(pos + row.IndexMin) + "-" +
+                  (request.empty() ? std::string("0") : std::to_string(instance.GetNum(1))) + "." +
+                  request);
+}
+
+// The `ua` line: marker and name padded to a fixed column, then the code in file order.
+std::string KeyLine(const TParamImage& row, const T_ComDevice& instance, int pos) {
+    std::string line = row.Key + PadNumber(pos + 1, 2, '0') + "-" + instance.GetText(1);
+    if (line.size() < kKeyNameWidth)
+        line.append(kKeyNameWidth - line.size(), ' ');
+    return Padded(line + "." + ReverseText(instance.GetText(2)));
+}
+
+}  // namespace
+
+void PadLine(std::string& line) {
+    if (line.size() < kLineWidth)
+        line.append(kLineWidth - line.size(), ' ');
+}
+
+std::string FormatLine(const T_ComDevice_Config& config, std::uint8_t c, int pos,
+                       model::ModelNumber model) {
+    const int r = model::FindParam(c, model);
+    if (r < 0)
+        return {};
+    const TParamImage& row = model::ParamRow(r);
+    const T_ComDevice& instance = config.Instance(c, pos);
+    if (row.Key.empty() || instance.Index() < 0)
+        return {};
+
+    std::string line = row.Key;
+    if (row.Type1 == ValueType::None && row.Type2 == ValueType::None)
+        return line;
+    if (model::HasIndex(row))
+        line += std::to_string(instance.Index());
+    line += '-';
+    switch (row.Type1) {
+        case ValueType::Dig:
+            // A phone number type means nothing without the number.
+            if (row.Type2 != ValueType::Str || !instance.GetText(2).empty()) {
+                line += std::to_string(instance.GetNum(1));
+            }
+            break;
+        case ValueType::Str:
+        case ValueType::StrPlus:
+            line += instance.GetText(1);
+            break;
+        case ValueType::DigList:
+            line += ListText(instance, 1);
+            break;
+        case ValueType::None:
+            break;
+    }
+    switch (row.Type2) {
+        case ValueType::Dig:
+            line += "." + std::to_string(instance.GetNum(2));
+            break;
+        case ValueType::Str:
+        case ValueType::StrPlus:
+            line += "." + instance.GetText(2);
+            break;
+        case ValueType::DigList:
+            line += "." + ListText(instance, 2);
+            break;
+        case ValueType::None:
+            break;
+    }
+    return line;
+}
+
+void WriteConfigText(const T_ComDevice_Config& config, std::vector<std::string>& lines,
+                     model::ModelNumber model) {
+    for (int c = 0; c < T_ComDevice_Config::kSlotCount; ++c) {
+        const auto command = static_cast<std::uint8_t>(c);
+        const int r = model::FindParam(command, model);
+        if (r < 0 || model::ParamRow(r).Key.empty())
+            continue;
+        const TParamImage& row = model::ParamRow(r);
+        const int count = config.SlotCount(command);
+        switch (command) {
+            case cmd::vc:
+                if (count > 0 && config.Instance(command, 0).GetNum(1) > 0) {
+                    lines.push_back(Padded(FormatLine(config, command, 0, model)));
+                }
+                break;
+            case cmd::ks:
+                // The new key before the current one.
+                for (int pos = count - 1; pos >= 0; --pos) {
+                    lines.push_back(FormatLine(config, command, pos, model) +
+                                    std::string(kKeyLineBlanks, ' '));
+                }
+                break;
+            case cmd::cb:
+                for (int pos = 0; pos < count; ++pos) {
+                    lines.push_back(BalanceLine(row, config.Instance(command, pos), pos));
+                }
+                break;
+            case cmd::ua:
+                for (int pos = 0; pos < count; ++pos) {
+                    lines.push_back(KeyLine(row, config.Instance(command, pos), pos));
+                }
+                break;
+            case cmd::ws:
+            case cmd::wk:
+                if (count > 0) {
+                    std::string line = FormatLine(config, command, 0, model);
+                    if (!line.empty())
+                        lines.push_back(std::move(line));
+                }
+                break;
+            default:
+                for (int pos = 0; pos < count; ++pos) {
+                    std::string line = FormatLine(config, command, pos, model);
+                    if (!line.empty())
+                        lines.push_back(Padded(std::move(line)));
+                }
+                break;
+        }
+    }
+}
+
+}  // namespace zorvel::files

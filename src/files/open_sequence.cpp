@@ -1,0 +1,45 @@
+#include "files/open_sequence.h"
+
+#include "files/config_reader.h"
+#include "files/config_text_buffer.h"
+#include "files/file_blocks.h"
+#include "files/model_detection.h"
+#include "files/model_switch.h"
+#include "model/commands.h"
+
+namespace zorvel::files {
+namespace {
+
+// A configuration opened from an encrypted file keeps its key as both the new and the current
+// file key.
+void CompleteFileKeys(model::T_ComDevice_Config& config, const std::string& fileKey) {
+    auto& newKey = config.Instance(model::cmd::ks, 0);
+    auto& currentKey = config.Instance(model::cmd::ks, 1);
+    if (newKey.GetText(1).empty()) {
+        newKey.SetText(1, currentKey.GetText(1).empty() ? fileKey : currentKey.GetText(1));
+    }
+    if (currentKey.GetText(1).empty() && !fileKey.empty())
+        currentKey.SetText(1, fileKey);
+}
+
+}  // namespace
+
+void OpenLoadFromFile(const std::string& path) {
+    if (path.empty()) {
+        SharedConfigText().Clear();
+        return;
+    }
+    SwitchCurrentModel(DetectModelFromFile(path));
+    SharedConfigText().SetText(ReadFileBlocks(path));
+}
+
+void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& fileKey) {
+    config.Rebuild(model::CurrentModel());
+    model::T_ComDevice scratch;
+    TLexPipe pipe;
+    pipe.SetSource(SharedConfigText().Text());
+    ReadConfigText(scratch, pipe, config, model::kCurrentOrNoModel);
+    CompleteFileKeys(config, fileKey);
+}
+
+}  // namespace zorvel::files

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/config_text_buffer.h"
+#include "files/file_blocks.h"
+#include "files/model_switch.h"
+#include "files/open_sequence.h"
+#include "model/commands.h"
+#include "text/cp1251.h"
+
+namespace zorvel::files {
+namespace {
+
+namespace cmd = model::cmd;
+
+const std::string kDataDir = ZORVEL_TEST_DATA "/files/";
+
+// Holds the current model, the buffer and the switch handler for one test, recording switches.
+class OpenSequenceTest : public ::testing::Test {
+  protected:
+    model::ScopedCurrentModel current_{12};
+    ScopedConfigText buffer_;
+    std::vector<model::ModelNumber> switches_;
+    ScopedModelSwitchHandler handler_{[this](model::ModelNumber m) { switches_.push_back(m); }};
+};
+
+TEST_F(OpenSequenceTest, OpeningAFileOfAnotherModelSwitchesOnceAndLoadsIt) {
+    OpenLoadFromFile(kDataDir + "model16_device.ini");
+    EXPECT_EQ(model::CurrentModel(), 16);
+    EXPECT_EQ(switches_, std::vector<model::ModelNumber>{16});
+    ASSERT_EQ(SharedConfigText().Lines().size(), 18u);
+    EXPECT_EQ(SharedConfigText().Lines()[0], "Zorvel-Config VRKT soft v.3.0");
+
+    model::T_ComDevice_Config config(12);
+    LoadFormFromFile(config, "");
+    EXPECT_EQ(config.Model(), 16);
+    EXPECT_EQ(config.Instance(cmd::oa, 0).GetText(1), text::Utf8ToCp1251("Склад 3, корпус 2"));
+    EXPECT_EQ(config.Instance(cmd::lm, 3).GetNum(1), 6);
+    EXPECT_EQ(config.Instance(cmd::at, 0).GetNum(1), 1);
+    EXPECT_EQ(config.Instance(cmd::ks, 1).GetText(1), "");
+    EXPECT_EQ(config.Instance(cmd::ks, 0).GetText(1), "0123456789ABCDEF");
+
+    // Opening it again changes nothing and notifies nobody.
+    OpenLoadFromFile(kDataDir + "model16_device.ini");
+    EXPECT_EQ(switches_.size(), 1u);
+}
+
+TEST_F(OpenSequenceTest, LineEndsAreMadeCrLfBeforeReading) {
+    // With bare LF line ends the lone key "hs" would take the next line as its value.
+    OpenLoadFromFile(kDataDir + "lone_key_lf.ini");
+    model::T_ComDevice_Config config(12);
+    LoadFormFromFile(config, "");
+    EXPECT_EQ(config.Instance(cmd::hs, 0).GetText(1), "#10");
+    EXPECT_EQ(config.Instance(cmd::lm, 0).GetNum(1), 3);
+    EXPECT_EQ(config.Instance(cmd::lm, 0).GetNum(2), 20);
+}
+
+TEST_F(OpenSequenceTest, EmptyPathClearsTheBufferAndMissingFileThrows) {
+    SharedConfigText().SetText("cm-2.30");
+    EXPECT_THROW(OpenLoadFromFile(kDataDir + "no_such_file.ini"), FileReadError);
+    EXPECT_EQ(SharedConfigText().Lines().size(), 1u);
+    OpenLoadFromFile("");
+    EXPECT_TRUE(SharedConfigText().Lines().empty());
+    EXPECT_TRUE(switches_.empty());
+}
+
+TEST_F(OpenSequenceTest, FileKeysAreCompletedWithTheKeyTheFileWasOpenedWith) {
+    struct Case {
+        std::string newKey, currentKey, fileKey;
+        std::string expectedNew, expectedCurrent;
+    };
+    const Case cases[] = {
+        {"", "", "K", "K", "K"},   {"", "B", "K", "B", "B"}, {"A", "", "K", "A", "K"},
+        {"A", "B", "K", "A", "B"}, {"", "", "", "", ""},     {"", "B", "", "B", "B"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        if (!c.newKey.empty())
+            text += "ks1-" + c.newKey + "\r\n";
+        if (!c.currentKey.empty())
+            text += "ks2-" + c.currentKey + "\r\n";
+        SharedConfigText().SetText(text);
+        model::T_ComDevice_Config config(12);
+        LoadFormFromFile(config, c.fileKey);
+        EXPECT_EQ(config.Instance(cmd::ks, 0).GetText(1), c.expectedNew) << text << c.fileKey;
+        EXPECT_EQ(config.Instance(cmd::ks, 1).GetText(1), c.expectedCurrent) << text << c.fileKey;
+    }
+}
+
+TEST_F(OpenSequenceTest, SwitchIgnoresNonModelsAndTheCurrentModel) {
+    SwitchCurrentModel(12);
+    SwitchCurrentModel(25);
+    SwitchCurrentModel(0);
+    EXPECT_TRUE(switches_.empty());
+    SwitchCurrentModel(3);
+    EXPECT_EQ(switches_, std::vector<model::ModelNumber>{3});
+    EXPECT_EQ(model::CurrentModel(), 3);
+}
+
+}  // namespace
+}  // namespace zorvel::files

@@ -8,8 +8,8 @@ namespace zorvel::model {
 namespace {
 
 // The number, or the fallback text when it is 0 (or missing).
-std::string NumberOr(int value, std::string_view fallbackUtf8) {
-    return value != 0 ? std::to_string(value) : text::Utf8ToCp1251(fallbackUtf8);
+std::string NumberOr(int value, const std::string& fallback) {
+    return value != 0 ? std::to_string(value) : fallback;
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ bool T_ComDevice_Config::SetExpanderPartition(int i, int v) {
 }
 
 std::string T_ComDevice_Config::ExpanderPartitionText(int i) const {
-    return NumberOr(ExpanderPartition(i), "раздел не назначен");
+    static const std::string fallback = text::Utf8ToCp1251("раздел не назначен");
+    return NumberOr(ExpanderPartition(i), fallback);
 }
 
 int T_ComDevice_Config::ExpanderLoopCount(int i) const {
@@ -51,7 +52,8 @@ bool T_ComDevice_Config::SetExpanderLoopCount(int i, int v) {
 }
 
 std::string T_ComDevice_Config::ExpanderLoopCountText(int i) const {
-    return NumberOr(ExpanderLoopCount(i), "число шл.не задано");
+    static const std::string fallback = text::Utf8ToCp1251("число шл.не задано");
+    return NumberOr(ExpanderLoopCount(i), fallback);
 }
 
 int T_ComDevice_Config::ExpanderFirstLoop(int i) const {
@@ -63,7 +65,8 @@ bool T_ComDevice_Config::SetExpanderFirstLoop(int i, int v) {
 }
 
 std::string T_ComDevice_Config::ExpanderFirstLoopText(int i) const {
-    return NumberOr(ExpanderFirstLoop(i), "шлейф не задан");
+    static const std::string fallback = text::Utf8ToCp1251("шлейф не задан");
+    return NumberOr(ExpanderFirstLoop(i), fallback);
 }
 
 int T_ComDevice_Config::UsedExpanderCount() const {

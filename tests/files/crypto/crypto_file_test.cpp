@@ -1,0 +1,163 @@
+#include "files/crypto_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "files/config_text_buffer.h"
+#include "files/config_writer.h"
+#include "files/crypto/crypto_file_builder.h"
+#include "files/file_blocks.h"
+#include "files/model_switch.h"
+#include "files/open_sequence.h"
+#include "model/com_device_config.h"
+#include "model/commands.h"
+#include "text/cp1251.h"
+
+namespace zorvel::files {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BuildCryptoFile;
+using testing::CryptoFileParts;
+using testing::OwnEncryptor;
+
+// The configuration text that saving writes for a model's defaults.
+std::string DefaultsText(model::ModelNumber m) {
+    const model::ScopedCurrentModel current(m);
+    const model::T_ComDevice_Config config(m);
+    std::vector<std::string> lines;
+    WriteConfigText(config, lines, m);
+    std::string text;
+    for (const auto& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+class CryptoFileTest : public ::testing::Test {
+  protected:
+    CryptoFileTest()
+        : dir_(fs::temp_directory_path() /
+               ("zorvel-crypto-" + std::to_string(std::random_device{}()))),
+          switches_([this](model::ModelNumber m) { switchedTo_.push_back(m); }) {
+        fs::create_directories(dir_);
+    }
+    ~CryptoFileTest() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    fs::path dir_;
+    model::ScopedCurrentModel current_{12};
+    ScopedConfigText buffer_;
+    std::vector<model::ModelNumber> switchedTo_;
+    ScopedModelSwitchHandler switches_;
+};
+
+TEST_F(CryptoFileTest, FamilyLineSwitchesTheModelEvenWhenTheKeyIsWrong) {
+    CryptoFileParts parts;
+    parts.family = "Зорвел-F22";
+    parts.text = DefaultsText(22);
+    const auto result = LoadCryptoBytes(BuildCryptoFile(parts, OwnEncryptor("right")), "wrong");
+    EXPECT_EQ(result.status, CryptoStatus::kBadCheck);
+    EXPECT_EQ(model::CurrentModel(), 22);
+    EXPECT_EQ(switchedTo_, std::vector<model::ModelNumber>{22});
+}
+
+TEST_F(CryptoFileTest, DetectionAfterDecipheringSwitchesAgain) {
+    // Models 3 to 8 share a family; the text tells model 4 from the family's first model 3.
+    CryptoFileParts parts;
+    parts.family = "  зорвел-f03 ";
+    parts.text = DefaultsText(4);
+    const auto result = LoadCryptoBytes(BuildCryptoFile(parts, OwnEncryptor("k")), "k");
+    ASSERT_EQ(result.status, CryptoStatus::kOk);
+    EXPECT_EQ(result.text, parts.text);
+    EXPECT_EQ(model::CurrentModel(), 4);
+    EXPECT_EQ(switchedTo_, (std::vector<model::ModelNumber>{3, 4}));
+}
+
+TEST_F(CryptoFileTest, UnknownFamilyLeavesTheCurrentModel) {
+    CryptoFileParts parts;
+    parts.family = "Прибор";
+    parts.text = DefaultsText(12);
+    EXPECT_EQ(LoadCryptoBytes(BuildCryptoFile(parts, OwnEncryptor("k")), "k").status,
+              CryptoStatus::kOk);
+    EXPECT_EQ(model::CurrentModel(), 12);
+    EXPECT_TRUE(switchedTo_.empty());
+}
+
+TEST_F(CryptoFileTest, BlankKeyIsStatus3BeforeTheFileIsTouched) {
+    EXPECT_EQ(LoadCryptoFile((dir_ / "missing.cry").string(), " \t").status,
+              CryptoStatus::kEmptyKey);
+    CryptoFileParts parts;
+    parts.family = "Зорвел-F22";
+    EXPECT_EQ(LoadCryptoBytes(BuildCryptoFile(parts, OwnEncryptor("k")), "").status,
+              CryptoStatus::kEmptyKey);
+    EXPECT_EQ(model::CurrentModel(), 12);
+}
+
+TEST_F(CryptoFileTest, MissingFileWithAKeyThrowsNamingTheFile) {
+    const std::string path = (dir_ / "missing.cry").string();
+    try {
+        LoadCryptoFile(path, "k");
+        FAIL() << "no error";
+    } catch (const FileReadError& error) {
+        EXPECT_EQ(error.Path(), path);
+    }
+}
+
+TEST_F(CryptoFileTest, OnlyTheFirst64001BytesAreRead) {
+    // 10 family bytes, 9 line-end bytes and 22 header bytes leave a body of 63960 bytes, so the
+    // whole file is exactly 64001 bytes long; bytes after that are never looked at.
+    CryptoFileParts parts;
+    parts.lineEnd = "\r\n\r\n\r\n\r\n\r";
+    parts.text = std::string(63957, 'x');
+    const std::string file = BuildCryptoFile(parts, OwnEncryptor("k"));
+    ASSERT_EQ(file.size(), 64001u);
+    EXPECT_EQ(LoadCryptoFile(Write("full.cry", file + "trailing junk"), "k").status,
+              CryptoStatus::kOk);
+
+    // A longer body is cut at the limit, and what is left no longer checks.
+    parts.text += std::string(8, 'x');
+    EXPECT_EQ(
+        LoadCryptoFile(Write("long.cry", BuildCryptoFile(parts, OwnEncryptor("k"))), "k").status,
+        CryptoStatus::kBadCheck);
+}
+
+TEST_F(CryptoFileTest, DecipheredTextReplacesTheBufferAsOneEntry) {
+    SharedConfigText().SetText("oa-Old file\r\ngi-FFFF\r\n");
+    CryptoFileParts parts;
+    parts.text = "oa-First\r\nlm1-1.0\r\nla1-Last";
+    const std::string path = Write("config.cry", BuildCryptoFile(parts, OwnEncryptor("key")));
+
+    ASSERT_EQ(LoadCryptoFileIntoBuffer(path, "key"), CryptoStatus::kOk);
+    EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{parts.text});
+    EXPECT_EQ(SharedConfigText().Text(), parts.text + "\r\n");
+
+    EXPECT_EQ(LoadCryptoFileIntoBuffer(path, "other"), CryptoStatus::kBadCheck);
+    EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{parts.text});
+}
+
+TEST_F(CryptoFileTest, LoadedConfigurationKeepsTheKeyAsTyped) {
+    model::T_ComDevice_Config config(12);
+    const std::string typed = text::Utf8ToCp1251("  ключ 1 ");
+    CryptoFileParts parts;
+    parts.text = "oa-Object\r\n";
+    const std::string path = Write("key.cry", BuildCryptoFile(parts, OwnEncryptor(typed)));
+
+    ASSERT_EQ(LoadCryptoFileIntoBuffer(path, typed), CryptoStatus::kOk);
+    LoadFormFromFile(config, typed);
+    EXPECT_EQ(config.ParamText(model::cmd::ks, 1, 1), typed);
+    EXPECT_EQ(config.ParamText(model::cmd::ks, 2, 1), typed);
+    EXPECT_EQ(config.ParamText(model::cmd::oa, 0, 1), "Object");
+}
+
+}  // namespace
+}  // namespace zorvel::files

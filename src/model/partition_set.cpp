@@ -34,9 +34,9 @@ bool StoreSetInList(T_ComDevice& device, std::uint8_t l, const PartitionSet& set
     return changed;
 }
 
-std::string PartitionRangesText(const PartitionSet& set) {
+std::string RangesText(const PartitionSet& set, int last) {
     std::string text;
-    const int last = std::min(PartitionCount(), 255);
+    last = std::min(last, 255);
     for (int first = 1; first <= last; ++first) {
         if (!set.test(first))
             continue;
@@ -51,6 +51,10 @@ std::string PartitionRangesText(const PartitionSet& set) {
         first = end;
     }
     return text;
+}
+
+std::string PartitionRangesText(const PartitionSet& set) {
+    return RangesText(set, PartitionCount());
 }
 
 std::string NumberListText(const PartitionSet& set) {

@@ -20,7 +20,10 @@ PartitionSet SetFromList(const T_ComDevice& device, std::uint8_t l, int highest 
 bool StoreSetInList(T_ComDevice& device, std::uint8_t l, const PartitionSet& set, int lowest,
                     int highest, int maxMembers = T_ComDevice::kListItems);
 
-// Members 1..PartitionCount() as comma-separated runs: {1, 3, 4, 5, 8} gives "1,3-5,8".
+// Members 1..last as comma-separated runs: {1, 3, 4, 5, 8} gives "1,3-5,8".
+std::string RangesText(const PartitionSet& set, int last);
+
+// RangesText over the partitions 1..PartitionCount().
 std::string PartitionRangesText(const PartitionSet& set);
 
 // Members 1..KeyCount() in ascending order joined by ",".

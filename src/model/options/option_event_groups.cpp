@@ -7,6 +7,7 @@
 
 #include "model/current_model.h"
 #include "model/options/option_data.h"
+#include "model/partition_set.h"
 #include "text/cp1251.h"
 
 // SMS event groups (codes 1..14) and presets (codes above 100) of the event-set layout (so.1).
@@ -168,28 +169,6 @@ bool WithinGroups(const EventGroupSet& set, int first, int last) {
     return true;
 }
 
-// Members 1..last as comma-separated runs, a run written as its first and last member: "1,3-5".
-std::string RunsText(const EventGroupSet& set, int last) {
-    std::string text;
-    int n = 1;
-    while (n <= last) {
-        if (!set.test(static_cast<std::size_t>(n))) {
-            ++n;
-            continue;
-        }
-        int end = n;
-        while (end < last && set.test(static_cast<std::size_t>(end + 1)))
-            ++end;
-        if (!text.empty())
-            text += ',';
-        text += std::to_string(n);
-        if (end > n)
-            text += '-' + std::to_string(end);
-        n = end + 1;
-    }
-    return text;
-}
-
 }  // namespace
 
 int EventGroupCount() {
@@ -238,12 +217,12 @@ std::string EventSetText(const EventGroupSet& set) {
         return text::Utf8ToCp1251("НЕТ СООБЩЕНИЙ");
     const EventGroupRow* preset = PresetOf(set);
     if (preset == nullptr) {
-        return text::Utf8ToCp1251("ПОЛЬЗОВАТЕЛЬСКИЙ") + ':' + RunsText(set, kLastListedGroup);
+        return text::Utf8ToCp1251("ПОЛЬЗОВАТЕЛЬСКИЙ") + ':' + RangesText(set, kLastListedGroup);
     }
     std::string text = text::Utf8ToCp1251(preset->name);
     if (preset->code == kAllGroupsPreset)
         return text;
-    return text + ':' + RunsText(set, kLastListedGroup);
+    return text + ':' + RangesText(set, kLastListedGroup);
 }
 
 OptionColour EventSetColour(const EventGroupSet& set) {

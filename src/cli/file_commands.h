@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/cli_command.h"
+
+// The commands over configuration texts.
+namespace zorvel::cli {
+
+// detect [--current N] FILE...: the model each file is recognised as, a tab, the path.
+int RunDetect(CommandContext& context);
+
+// normalize [--current N] [--model N] [-o OUT] FILE: the text saving would write after opening
+// FILE as the desktop program does; "model N" (the final current model) on standard error.
+int RunNormalize(CommandContext& context);
+
+// defaults --model N: the configuration text of the model's defaults.
+int RunDefaults(CommandContext& context);
+
+}  // namespace zorvel::cli

@@ -2,29 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.h"
+#include "run_tool.h"
 #include "text/cp1251.h"
 
 namespace zorvel::cli {
 namespace {
 
 const std::string kDataDir = ZORVEL_TEST_DATA "/files/";
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunTool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string TempFile(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("zorvel_cli_" + name)).string();

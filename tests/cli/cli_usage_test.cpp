@@ -1,23 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/run_cli.h"
+#include "run_tool.h"
 
 namespace zorvel::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunTool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(CliUsage, HelpAndVersionSucceed) {
     EXPECT_EQ(RunTool({"--help"}).status, 0);

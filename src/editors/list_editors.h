@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "editors/popup_list.h"
+#include "model/options/option_tables.h"
+
+namespace zorvel::editors {
+
+// The list popup: pick one item. Enter or a double click on an enabled item confirms; Escape,
+// or leaving the popup any other way, discards. Items can be disabled: drawn muted, never
+// confirmed.
+class TEditLB : public PopupList {
+    Q_OBJECT
+
+  public:
+    TEditLB(TEditSG* grid, QWidget* parent);
+
+    // An index at or beyond the recorded ones counts as enabled; setting one beyond them first
+    // grows the record with disabled entries.
+    bool IsItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool flag);
+
+    ItemLook LookOf(int index, bool focused) const override;
+
+  protected:
+    // The background of an unfocused item.
+    virtual QColor ItemBackground(int index) const;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    std::vector<bool> ItemEnabled;
+};
+
+// A list whose item i is coloured by the (i + 1)-th option of a table allowed for the model.
+class TOptionLB : public TEditLB {
+    Q_OBJECT
+
+  public:
+    TOptionLB(TEditSG* grid, QWidget* parent, model::OptionTable table);
+
+  protected:
+    QColor ItemBackground(int index) const override;
+
+  private:
+    model::OptionTable table_;
+};
+
+class TReleLB final : public TOptionLB {
+    Q_OBJECT
+
+  public:
+    TReleLB(TEditSG* grid, QWidget* parent)
+        : TOptionLB(grid, parent, model::OptionTable::RelayType) {}
+};
+
+class TKeyLB final : public TOptionLB {
+    Q_OBJECT
+
+  public:
+    TKeyLB(TEditSG* grid, QWidget* parent) : TOptionLB(grid, parent, model::OptionTable::KeyType) {}
+};
+
+class TShleifLB final : public TOptionLB {
+    Q_OBJECT
+
+  public:
+    TShleifLB(TEditSG* grid, QWidget* parent)
+        : TOptionLB(grid, parent, model::OptionTable::LoopType) {}
+};
+
+class TSmsLB final : public TOptionLB {
+    Q_OBJECT
+
+  public:
+    TSmsLB(TEditSG* grid, QWidget* parent) : TOptionLB(grid, parent, model::OptionTable::SmsMode) {}
+};
+
+// The phone-type list of the dialing page: item i takes the colour of the (i + 1)-th phone type
+// of the current GSM data mode, which the page that owns those tables supplies.
+class TGsmLB final : public TEditLB {
+    Q_OBJECT
+
+  public:
+    TGsmLB(TEditSG* grid, QWidget* parent) : TEditLB(grid, parent) {}
+
+    std::function<model::OptionColour(int index)> PhoneTypeBackground;
+
+  protected:
+    QColor ItemBackground(int index) const override;
+};
+
+}  // namespace zorvel::editors

@@ -1,0 +1,53 @@
+#include "editors/popup_editor.h"
+
+#include "editors/edit_grid.h"
+
+namespace zorvel::editors {
+
+EndKey EndKeyOf(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return EndKey::Enter;
+        case Qt::Key_Escape:
+            return EndKey::Escape;
+        default:
+            return EndKey::None;
+    }
+}
+
+PopupEditor::PopupEditor(TEditSG* grid)
+    : QWidget(grid, Qt::Popup | Qt::FramelessWindowHint), grid_(grid) {
+    QFont popupFont = font();
+    popupFont.setPointSize(grid->font().pointSize());
+    popupFont.setBold(grid->font().bold());
+    popupFont.setItalic(grid->font().italic());
+    setFont(popupFont);
+    setAutoFillBackground(true);
+    QPalette yellow = palette();
+    yellow.setColor(QPalette::Window, Qt::yellow);
+    setPalette(yellow);
+}
+
+void PopupEditor::ReturnFocusToGrid() {
+    hide();
+    grid_->activateWindow();
+    grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void PopupEditor::ReturnFocusToGrid(QWidget& editor, TEditSG& grid) {
+    if (auto* popup = qobject_cast<PopupEditor*>(editor.parentWidget())) {
+        popup->ReturnFocusToGrid();
+    } else {
+        grid.setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void PopupEditor::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (OnHide) {
+        OnHide(this);
+    }
+}
+
+}  // namespace zorvel::editors

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <functional>
+
+namespace zorvel::editors {
+
+class TEditSG;
+
+// The keys that end an edit inside a popup.
+enum class EndKey { None, Enter, Escape };
+EndKey EndKeyOf(const QKeyEvent& event);
+
+// An editor control of a popup. Grid() is the grid it edits for, or nullptr for a control that
+// serves no grid (then only its character filter applies).
+class GridEditorControl {
+  public:
+    explicit GridEditorControl(TEditSG* grid) : grid_(grid) {}
+    virtual ~GridEditorControl() = default;
+    GridEditorControl(const GridEditorControl&) = delete;
+    GridEditorControl& operator=(const GridEditorControl&) = delete;
+
+    TEditSG* Grid() const { return grid_; }
+
+  private:
+    TEditSG* grid_;
+};
+
+// The borderless yellow popup that holds one editor control over a grid cell. It closes when the
+// focus leaves it (a click elsewhere, another window) and then runs OnHide, the page's close
+// handler, with itself as sender. Owned by the grid.
+class PopupEditor : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PopupEditor(TEditSG* grid);
+
+    TEditSG* Grid() const { return grid_; }
+
+    // The one editor control of the popup.
+    QWidget* Editor() const { return editor_; }
+    void SetEditor(QWidget* editor) { editor_ = editor; }
+
+    // The page's close handler.
+    std::function<void(PopupEditor* sender)> OnHide;
+
+    // Closes the popup and hands the focus back to its grid: the end of Enter and Escape.
+    void ReturnFocusToGrid();
+    // The same for an editor control: through its popup, or straight to the grid.
+    static void ReturnFocusToGrid(QWidget& editor, TEditSG& grid);
+
+  protected:
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    TEditSG* grid_;
+    QWidget* editor_ = nullptr;
+};
+
+}  // namespace zorvel::editors

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QListWidget>
+
+#include "editors/popup_editor.h"
+
+namespace zorvel::editors {
+
+// How one list item is painted.
+struct ItemLook {
+    QColor background;
+    QColor text;
+    bool bold = false;
+};
+
+// What the list and check-list popups share: owner-drawn items of a fixed height whose text is
+// "short|long", the long text shown in the shared hint window beside the focused item, and the
+// pointer selecting the item under it.
+class PopupList : public QListWidget, public GridEditorControl {
+    Q_OBJECT
+
+  public:
+    PopupList(TEditSG* grid, QWidget* parent);
+
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int height);
+
+    // The whole item texts, one per item.
+    QStringList Lines() const;
+
+    // Shows the long text of the focused item beside the list unless "HideHint" is set.
+    void UpdateItemHint();
+
+    virtual ItemLook LookOf(int index, bool focused) const = 0;
+    // Paints item index in rect: the check-list popups add their check box.
+    virtual void PaintItem(QPainter& painter, const QRect& rect, int index, bool focused) const;
+
+  protected:
+    // Where the item's own area starts inside its row (after a check box).
+    virtual int ItemAreaLeft() const { return 0; }
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    int itemHeight_ = 16;
+};
+
+}  // namespace zorvel::editors

@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "shell/main_window.h"
+#include "shell/startup.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const auto configurator = zorvel::shell::StartConfigurator(app.arguments().mid(1));
+    configurator->main->show();
+    return app.exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+class QWidget;
+
+namespace zorvel::model {
+class T_ComDevice_Config;
+}
+namespace zorvel::shell {
+class DialogService;
+}
+
+namespace zorvel::pages {
+
+// What a page may ask of the main window. Cross-page calls go through here too.
+class PageHost {
+  public:
+    virtual ~PageHost() = default;
+
+    // The configuration the pages edit.
+    virtual model::T_ComDevice_Config& Config() = 0;
+    virtual shell::DialogService& Dialogs() = 0;
+    // Shows or hides the tab of a page's sheet.
+    virtual void SetTabVisible(QWidget& sheet, bool visible) = 0;
+    // Brings the sheet to the front and gives the control (when not null) the focus.
+    virtual void GotoItem(QWidget& sheet, QWidget* control) = 0;
+    // The focus colouring of a control's row.
+    virtual void Event_Enter(QWidget& sender) = 0;
+    virtual void Event_Exit(QWidget& sender) = 0;
+};
+
+}  // namespace zorvel::pages

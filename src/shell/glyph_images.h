@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <vector>
+
+// The image lists of the painted buttons (IL_Buttons), drawn by the program itself. Every image's
+// top-left pixel holds its transparent colour, which also frames the painted face.
+namespace zorvel::shell {
+
+using ImageList = std::vector<QPixmap>;
+
+inline constexpr QSize kMainGlyphSize{90, 32};
+inline constexpr QSize kDialogGlyphSize{24, 22};
+
+// Images 0..13 of the main window (tags 1..14).
+const ImageList& MainButtonImages();
+// The error dialog: default, continue, fix.
+const ImageList& ErrorButtonImages();
+// The information dialog: refuse, finish, continue.
+const ImageList& OkButtonImages();
+
+}  // namespace zorvel::shell

@@ -1,0 +1,255 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "files/model_switch.h"
+#include "pages/page_common.h"
+#include "pages/page_ext.h"
+#include "pages/page_gprs.h"
+#include "pages/page_gsm.h"
+#include "pages/page_indic.h"
+#include "pages/page_keys.h"
+#include "pages/page_lan.h"
+#include "pages/page_mode.h"
+#include "pages/page_parts.h"
+#include "pages/page_pk4.h"
+#include "pages/page_rele.h"
+#include "pages/page_shleifs.h"
+#include "pages/page_sms.h"
+#include "pages/page_smsk.h"
+#include "shell/button_captions.h"
+#include "shell/button_face.h"
+#include "shell/dialog_fonts.h"
+#include "shell/focus_colouring.h"
+#include "shell/form_dialog_set_key_config.h"
+#include "shell/hint_table.h"
+#include "shell/reg_device.h"
+
+namespace zorvel::shell {
+namespace {
+
+constexpr QSize kClientSize{792, 551};
+constexpr QRect kPagesGeometry{3, 3, 785, 478};
+constexpr int kButtonTop = 483;
+constexpr int kButtonHeight = 66;
+constexpr int kButtonWidth = 180;
+constexpr int kMessTextMs = 2000;
+constexpr int kListTimerMs = 50;
+constexpr std::array kListColumnWidths{25, 140, 185, 780};
+
+struct ButtonPlace {
+    const char* name;
+    int tag;
+    int slot;  // position in the bar, 0..3
+    int hint;
+    bool visible;
+};
+
+constexpr ButtonPlace kButtonBar[] = {
+    {"B_Open", kTagOpen, 0, 10, true},    {"B_SaveToDevice", kTagSaveToDevice, 1, 12, true},
+    {"B_Save", kTagSave, 2, 13, true},    {"B_Default", kTagDefault, 3, 14, true},
+    {"B_Print", kTagPrint, 1, 11, false}, {"B_Config", kTagConfig, 2, 15, false},
+};
+
+int SlotLeft(int slot) {
+    const int gap = (kClientSize.width() - 4 * kButtonWidth) / 5;
+    return gap + slot * (kButtonWidth + gap);
+}
+
+}  // namespace
+
+TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint),
+      settings_(settings),
+      arguments_(std::move(arguments)),
+      config_(model::CurrentModel()),
+      hints_(new HintController(this)) {
+    setObjectName("TFormMain");
+    setFont(PixelFont("MS Sans Serif", 12));
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    settings_.Load();
+    hints_->SetHintsShown(!settings_.HideHint);
+    BuildPages();
+    BuildButtonBar();
+    BuildFileList();
+    BuildMenu();
+    dialogs_ = std::make_unique<DialogService>(this);
+    files::SetModelSwitchHandler([this](model::ModelNumber m) {
+        Set_Menu(m);
+        settings_.SetDevice(m);
+    });
+}
+
+TFormMain::~TFormMain() {
+    files::SetModelSwitchHandler({});
+    qApp->removeEventFilter(hints_);
+}
+
+void TFormMain::BuildPages() {
+    PagesParam_ = new QTabWidget(centralWidget());
+    PagesParam_->setObjectName("PagesParam");
+    PagesParam_->setGeometry(kPagesGeometry);
+    PagesParam_->setUsesScrollButtons(false);
+    PagesParam_->setElideMode(Qt::ElideNone);
+    PagesParam_->hide();
+    pages_ = {
+        std::make_unique<pages::PageCommon>(*this), std::make_unique<pages::PageMode>(*this),
+        std::make_unique<pages::PageIndic>(*this),  std::make_unique<pages::PageShleifs>(*this),
+        std::make_unique<pages::PageParts>(*this),  std::make_unique<pages::PageRele>(*this),
+        std::make_unique<pages::PageKeys>(*this),   std::make_unique<pages::PageSMS>(*this),
+        std::make_unique<pages::PageSMSK>(*this),   std::make_unique<pages::PageGSM>(*this),
+        std::make_unique<pages::PagePK4>(*this),    std::make_unique<pages::PageGPRS>(*this),
+        std::make_unique<pages::PageLAN>(*this),    std::make_unique<pages::PageEXT>(*this)};
+    for (const auto& page : pages_) {
+        PagesParam_->addTab(&page->Sheet(), page->Caption());
+    }
+    connect(PagesParam_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0) {
+            pages_[index]->SheetShown();
+        }
+    });
+
+    QWidget& common = PageOf(pages::PageId::Common).Sheet();
+    StaticTextStatus_ = new QLabel(&common);
+    StaticTextStatus_->setObjectName("StaticTextStatus");
+    StaticTextStatus_->setGeometry(8, 4, kPagesGeometry.width() - 20, 22);
+    StaticTextStatus_->setFont(PixelFont("Arial", 16, kBold));
+
+    ST_MessText_ = new QLabel(centralWidget());
+    ST_MessText_->setObjectName("ST_MessText");
+    ST_MessText_->setAlignment(Qt::AlignCenter);
+    ST_MessText_->setFont(PixelFont("Arial", 12));
+    SetTextColour(*ST_MessText_, Qt::white);
+    SetBackground(*ST_MessText_, Qt::red);
+    ST_MessText_->hide();
+    T_HideToolTip_ = new QTimer(this);
+    T_HideToolTip_->setObjectName("T_HideToolTip");
+    T_HideToolTip_->setSingleShot(true);
+    connect(T_HideToolTip_, &QTimer::timeout, ST_MessText_, &QWidget::hide);
+    hints_->SetPages(PagesParam_);
+}
+
+void TFormMain::BuildButtonBar() {
+    for (const ButtonPlace& place : kButtonBar) {
+        auto* button = new BitButton(place.name, place.tag, GlyphLayout::Top, centralWidget());
+        button->setGeometry(SlotLeft(place.slot), kButtonTop, kButtonWidth, kButtonHeight);
+        button->setFont(PixelFont("Arial", 15, kBold | kItalic));
+        button->setVisible(place.visible);
+        SetHelp(*button, place.hint);
+        // Opening, saving and writing to the device arrive with their commands.
+        button->setEnabled(place.tag == kTagSaveToDevice);
+        if (place.tag == kTagSaveToDevice) {
+            B_SaveToDevice_ = button;
+        }
+    }
+}
+
+void TFormMain::BuildFileList() {
+    auto* list = new QTreeWidget(centralWidget());
+    list->setObjectName("ListFileConfig");
+    list->setGeometry(kPagesGeometry.adjusted(0, 0, 0, -24));
+    list->setColumnCount(static_cast<int>(kListColumnWidths.size()));
+    list->header()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int i = 0; i < static_cast<int>(kListColumnWidths.size()); ++i) {
+        list->setColumnWidth(i, kListColumnWidths[i]);
+    }
+    SetHelp(*list, 16);
+    list->hide();
+    auto* position = new QLabel(centralWidget());
+    position->setObjectName("LabelPozList");
+    position->setGeometry(kPagesGeometry.left(), kPagesGeometry.bottom() - 20, 400, 20);
+    position->hide();
+    constexpr struct {
+        const char* name;
+        int tag;
+        int slot;
+    } kListButtons[] = {{"B_CancelOpenList", kTagCancelOpenList, 0},
+                        {"B_OpenLIst", kTagOpenList, 2},
+                        {"B_OpenDirectly", kTagOpenDirectly, 3}};
+    for (const auto& place : kListButtons) {
+        auto* button = new BitButton(place.name, place.tag, GlyphLayout::Top, centralWidget());
+        button->setGeometry(SlotLeft(place.slot), kButtonTop, kButtonWidth, kButtonHeight);
+        button->setFont(PixelFont("Arial", 15, kBold | kItalic));
+        button->hide();
+    }
+    auto* timer = new QTimer(this);
+    timer->setObjectName("TimerTestListConfig");
+    timer->setInterval(kListTimerMs);
+    auto* oneWire = new QListWidget(centralWidget());
+    oneWire->setObjectName("LB_1Wire");
+    oneWire->hide();
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) {
+        return;
+    }
+    shown_ = true;
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+    FormShow();
+}
+
+void TFormMain::FormShow() {
+    Create_All();
+    config_.Rebuild(model::CurrentModel());
+    FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
+    settings_.DebugMode = !arguments_.isEmpty() && arguments_.first().toLower() == "-debug";
+    Create_Menu();
+    SetCaption({});
+    PagesParam_->show();
+    qApp->installEventFilter(hints_);
+    PaintButtonFaces(*this, MainButtonImages(), kMainButtonCaptions);
+    emit FirstShown();
+}
+
+bool TFormMain::DebugMode() const {
+    return settings_.DebugMode;
+}
+
+void TFormMain::SetTabVisible(QWidget& sheet, bool visible) {
+    PagesParam_->setTabVisible(PagesParam_->indexOf(&sheet), visible);
+}
+
+void TFormMain::Event_Enter(QWidget& sender) {
+    shell::Event_Enter(*this, sender);
+}
+
+void TFormMain::Event_Exit(QWidget& sender) {
+    shell::Event_Exit(*this, sender);
+}
+
+void TFormMain::ShowMessText(const QRect& area, const QFont& font, const QString& text) {
+    QFont smaller = font;
+    if (smaller.pointSize() > 1) {
+        smaller.setPointSize(smaller.pointSize() - 1);
+    } else if (smaller.pixelSize() > 1) {
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+    }
+    ST_MessText_->setFont(smaller);
+    ST_MessText_->setGeometry(area);
+    ST_MessText_->setText(text);
+    ST_MessText_->show();
+    ST_MessText_->raise();
+    T_HideToolTip_->start(kMessTextMs);
+}
+
+}  // namespace zorvel::shell

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QDate>
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "model/com_device_config.h"
+#include "pages/page.h"
+#include "pages/page_host.h"
+#include "shell/dialog_service.h"
+#include "shell/hint_controller.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+
+namespace zorvel::shell {
+
+class BitButton;
+class T_RegDevice;
+
+// Where the configuration on the pages came from (the status line's text).
+enum class ConfigOrigin { Defaults = 0, SavedFile = 1, DeviceFile = 2 };
+
+// The main window: the tab pages with their button bar, the main menu with the model menu, the
+// status line, and the orchestration of the pages' four steps.
+class TFormMain : public QMainWindow, public pages::PageHost {
+    Q_OBJECT
+
+  public:
+    // arguments: the command line without the program itself.
+    TFormMain(T_RegDevice& settings, QStringList arguments);
+    ~TFormMain() override;
+
+    // PageHost.
+    model::T_ComDevice_Config& Config() override { return config_; }
+    DialogService& Dialogs() override { return *dialogs_; }
+    void SetTabVisible(QWidget& sheet, bool visible) override;
+    void GotoItem(QWidget& sheet, QWidget* control) override;
+    void Event_Enter(QWidget& sender) override;
+    void Event_Exit(QWidget& sender) override;
+
+    // The page pattern over all pages, in their fixed orders.
+    void Create_All();
+    void Redraw_All();
+    void UnLoad_All();
+    bool Check_All(bool mode);
+    pages::Page& PageOf(pages::PageId id) { return *pages_[static_cast<int>(id)]; }
+
+    // The model menu.
+    void Create_Menu();
+    void Set_Menu(model::ModelNumber model);
+    void MNU_DeviceChange(QAction* item);
+
+    // The status line and the read-only state: origin text, version and date, and "lock.txt"
+    // beside the file (path empty: no file).
+    void FormatStaticTextStatus(const QString& path, ConfigOrigin origin, const QDate& date,
+                                const QString& version);
+    bool ReadOnly() const { return readOnly_; }
+    // Caption: the model's title, the arrow, and the path of the file opened last.
+    void SetCaption(const QString& path);
+
+    // Shows a short message over a rectangle of the window for two seconds.
+    void ShowMessText(const QRect& area, const QFont& font, const QString& text);
+
+    bool DebugMode() const;
+
+  signals:
+    // The first show has run to its end.
+    void FirstShown();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildPages();
+    void BuildButtonBar();
+    void BuildFileList();
+    void BuildMenu();
+    QAction* AddCommand(QMenu& menu, const char* name, const QString& text);
+    void FormShow();
+    void mniN1Click();
+    void mniN2Click();
+    void mnu1_HelpClick();
+
+    T_RegDevice& settings_;
+    QStringList arguments_;
+    model::T_ComDevice_Config config_;
+    std::unique_ptr<DialogService> dialogs_;
+    HintController* hints_;
+    std::array<std::unique_ptr<pages::Page>, pages::kPageCount> pages_;
+    QTabWidget* PagesParam_ = nullptr;
+    QLabel* StaticTextStatus_ = nullptr;
+    QLabel* ST_MessText_ = nullptr;
+    QTimer* T_HideToolTip_ = nullptr;
+    BitButton* B_SaveToDevice_ = nullptr;
+    QMenu* deviceMenu_ = nullptr;
+    QActionGroup* deviceItems_ = nullptr;
+    QMenu* debugMenu_ = nullptr;
+    bool shown_ = false;
+    bool readOnly_ = false;
+};
+
+}  // namespace zorvel::shell

@@ -1,0 +1,54 @@
+#include <QTabWidget>
+
+#include "shell/main_window.h"
+
+namespace zorvel::shell {
+
+void TFormMain::Create_All() {
+    for (pages::PageId id : pages::CreateOrder()) {
+        PageOf(id).Create();
+    }
+}
+
+void TFormMain::Redraw_All() {
+    for (pages::PageId id : pages::RedrawOrder()) {
+        PageOf(id).Redraw();
+    }
+}
+
+void TFormMain::UnLoad_All() {
+    for (pages::PageId id : pages::UnLoadOrder()) {
+        PageOf(id).UnLoad();
+    }
+}
+
+bool TFormMain::Check_All(bool mode) {
+    for (pages::PageId id : pages::CheckOrder()) {
+        if (!PageOf(id).Check(mode)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Steps through the visible pages, wrapping around, so that every page passed runs its show
+// handler, as selecting the tabs one by one would.
+void TFormMain::GotoItem(QWidget& sheet, QWidget* control) {
+    const int target = PagesParam_->indexOf(&sheet);
+    if (target < 0 || !PagesParam_->isTabVisible(target)) {
+        return;
+    }
+    const int count = PagesParam_->count();
+    while (PagesParam_->currentIndex() != target) {
+        int next = PagesParam_->currentIndex();
+        do {
+            next = (next + 1) % count;
+        } while (!PagesParam_->isTabVisible(next));
+        PagesParam_->setCurrentIndex(next);
+    }
+    if (control != nullptr) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace zorvel::shell

@@ -1,0 +1,38 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QSettings>
+
+#include "model/builtin_secrets.h"
+#include "model/device_models.h"
+#include "platform/settings_store.h"
+#include "shell/dialog_fonts.h"
+#include "shell/hint_controller.h"
+#include "shell/main_window.h"
+#include "shell/qt_text.h"
+#include "shell/reg_device.h"
+
+namespace zorvel::shell {
+
+Configurator::Configurator() = default;
+Configurator::~Configurator() = default;
+
+void HandSecretsToCore(const T_RegDevice& settings) {
+    model::SetSecrets({ToCp1251(settings.DefaultChannelKey), ToCp1251(settings.FactoryPassword)});
+}
+
+std::unique_ptr<Configurator> StartConfigurator(const QStringList& arguments) {
+    auto c = std::make_unique<Configurator>();
+    c->store = platform::OpenSettingsStore(ToQString(model::DeviceModel(0).RegistryKey));
+    c->settings = std::make_unique<T_RegDevice>(*c->store);
+    c->settings->ProgramDir = platform::ProgramFolder();
+    c->settings->Load();
+    HandSecretsToCore(*c->settings);
+
+    InstallFontSubstitutes();
+    QApplication::setStyle(new ShellStyle);
+    c->main = std::make_unique<TFormMain>(*c->settings, arguments);
+    return c;
+}
+
+}  // namespace zorvel::shell

@@ -3,10 +3,10 @@
 
 #include "cli/command_options.h"
 #include "cli/file_commands.h"
+#include "cli/key_option.h"
+#include "cli/open_configuration.h"
 #include "files/config_text_buffer.h"
 #include "files/config_writer.h"
-#include "files/file_blocks.h"
-#include "files/open_sequence.h"
 #include "files/text_routines.h"
 
 namespace zorvel::cli {
@@ -14,20 +14,14 @@ namespace {
 
 constexpr std::string_view kName = "normalize";
 
-// Fills the shared buffer from the file: as the desktop program opens it, or, with a model
-// given, as that model without detection. Throws FileReadError.
-void OpenIntoBuffer(const std::string& path, std::optional<model::ModelNumber> asModel) {
-    if (!asModel) {
-        files::OpenLoadFromFile(path);
-        return;
-    }
-    model::SetCurrentModel(*asModel);
-    files::SharedConfigText().SetText(files::ReadFileBlocks(path));
-}
-
 }  // namespace
 
 int RunNormalize(CommandContext& context) {
+    const KeyOption key = TakeKeyOption(context.args);
+    if (key.status != kExitOk) {
+        context.err << "zorvel-cli normalize: " << key.error << '\n';
+        return key.status;
+    }
     const auto args =
         ParseCommandArgs(kName, context.args, {"--current", "--model", "-o"}, context.err);
     if (!args)
@@ -48,14 +42,10 @@ int RunNormalize(CommandContext& context) {
 
     model::ScopedCurrentModel scoped(*current);
     files::ScopedConfigText buffer;
-    try {
-        OpenIntoBuffer(args->operands.front(), asModel);
-    } catch (const files::FileReadError& error) {
-        context.err << "zorvel-cli normalize: " << error.what() << '\n';
-        return kExitNoInput;
-    }
     model::T_ComDevice_Config config(model::CurrentModel());
-    files::LoadFormFromFile(config, "");
+    if (const auto failed =
+            OpenConfiguration(kName, args->operands.front(), key, asModel, config, context.err))
+        return *failed;
     std::vector<std::string> lines;
     files::WriteConfigText(config, lines, model::CurrentModel());
     const int status =

@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 
+#include "cli/crypto_commands.h"
 #include "cli/file_commands.h"
 
 namespace zorvel::cli {
@@ -8,11 +9,18 @@ std::span<const Command> Commands() {
     static const Command commands[] = {
         {"detect", "detect [--current N] FILE...",
          "prints the model each file is recognised as, a tab and the path", RunDetect},
-        {"normalize", "normalize [--current N] [--model N] [-o OUT] FILE",
+        {"normalize",
+         "normalize [--current N] [--model N] [--key KEY | --key-file FILE] [-o OUT] FILE",
          "opens FILE as the desktop program does and writes the text saving would write",
          RunNormalize},
         {"defaults", "defaults --model N", "writes the configuration text of the model's defaults",
          RunDefaults},
+        {"decrypt", "decrypt [--current N] (--key KEY | --key-file FILE) FILE",
+         "writes the deciphered configuration text of an encrypted file; exit status 2, 3 or 4 "
+         "for a wrong size, an empty key, a failed check value",
+         RunDecrypt},
+        {"keyref", "keyref --model N [-o OUT]", "writes the parameter key reference of the model",
+         RunKeyref},
     };
     return commands;
 }

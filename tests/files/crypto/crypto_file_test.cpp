@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <vector>
 
 #include "files/config_text_buffer.h"
 #include "files/config_writer.h"
 #include "files/crypto/crypto_file_builder.h"
+#include "files/crypto/scratch_dir.h"
 #include "files/file_blocks.h"
 #include "files/model_switch.h"
 #include "files/open_sequence.h"
@@ -20,7 +18,6 @@
 namespace zorvel::files {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::BuildCryptoFile;
 using testing::CryptoFileParts;
 using testing::OwnEncryptor;
@@ -40,21 +37,9 @@ std::string DefaultsText(model::ModelNumber m) {
 
 class CryptoFileTest : public ::testing::Test {
   protected:
-    CryptoFileTest()
-        : dir_(fs::temp_directory_path() /
-               ("zorvel-crypto-" + std::to_string(std::random_device{}()))),
-          switches_([this](model::ModelNumber m) { switchedTo_.push_back(m); }) {
-        fs::create_directories(dir_);
-    }
-    ~CryptoFileTest() override { fs::remove_all(dir_); }
+    CryptoFileTest() : switches_([this](model::ModelNumber m) { switchedTo_.push_back(m); }) {}
 
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    fs::path dir_;
+    testing::ScratchDir dir_;
     model::ScopedCurrentModel current_{12};
     ScopedConfigText buffer_;
     std::vector<model::ModelNumber> switchedTo_;
@@ -94,8 +79,7 @@ TEST_F(CryptoFileTest, UnknownFamilyLeavesTheCurrentModel) {
 }
 
 TEST_F(CryptoFileTest, BlankKeyIsStatus3BeforeTheFileIsTouched) {
-    EXPECT_EQ(LoadCryptoFile((dir_ / "missing.cry").string(), " \t").status,
-              CryptoStatus::kEmptyKey);
+    EXPECT_EQ(LoadCryptoFile(dir_.PathOf("missing.cry"), " \t").status, CryptoStatus::kEmptyKey);
     CryptoFileParts parts;
     parts.family = "Зорвел-F22";
     EXPECT_EQ(LoadCryptoBytes(BuildCryptoFile(parts, OwnEncryptor("k")), "").status,
@@ -104,7 +88,7 @@ TEST_F(CryptoFileTest, BlankKeyIsStatus3BeforeTheFileIsTouched) {
 }
 
 TEST_F(CryptoFileTest, MissingFileWithAKeyThrowsNamingTheFile) {
-    const std::string path = (dir_ / "missing.cry").string();
+    const std::string path = dir_.PathOf("missing.cry");
     try {
         LoadCryptoFile(path, "k");
         FAIL() << "no error";
@@ -121,21 +105,21 @@ TEST_F(CryptoFileTest, OnlyTheFirst64001BytesAreRead) {
     parts.text = std::string(63957, 'x');
     const std::string file = BuildCryptoFile(parts, OwnEncryptor("k"));
     ASSERT_EQ(file.size(), 64001u);
-    EXPECT_EQ(LoadCryptoFile(Write("full.cry", file + "trailing junk"), "k").status,
+    EXPECT_EQ(LoadCryptoFile(dir_.Write("full.cry", file + "trailing junk"), "k").status,
               CryptoStatus::kOk);
 
     // A longer body is cut at the limit, and what is left no longer checks.
     parts.text += std::string(8, 'x');
-    EXPECT_EQ(
-        LoadCryptoFile(Write("long.cry", BuildCryptoFile(parts, OwnEncryptor("k"))), "k").status,
-        CryptoStatus::kBadCheck);
+    EXPECT_EQ(LoadCryptoFile(dir_.Write("long.cry", BuildCryptoFile(parts, OwnEncryptor("k"))), "k")
+                  .status,
+              CryptoStatus::kBadCheck);
 }
 
 TEST_F(CryptoFileTest, DecipheredTextReplacesTheBufferAsOneEntry) {
     SharedConfigText().SetText("oa-Old file\r\ngi-FFFF\r\n");
     CryptoFileParts parts;
     parts.text = "oa-First\r\nlm1-1.0\r\nla1-Last";
-    const std::string path = Write("config.cry", BuildCryptoFile(parts, OwnEncryptor("key")));
+    const std::string path = dir_.Write("config.cry", BuildCryptoFile(parts, OwnEncryptor("key")));
 
     ASSERT_EQ(LoadCryptoFileIntoBuffer(path, "key"), CryptoStatus::kOk);
     EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{parts.text});
@@ -150,7 +134,7 @@ TEST_F(CryptoFileTest, LoadedConfigurationKeepsTheKeyAsTyped) {
     const std::string typed = text::Utf8ToCp1251("  ключ 1 ");
     CryptoFileParts parts;
     parts.text = "oa-Object\r\n";
-    const std::string path = Write("key.cry", BuildCryptoFile(parts, OwnEncryptor(typed)));
+    const std::string path = dir_.Write("key.cry", BuildCryptoFile(parts, OwnEncryptor(typed)));
 
     ASSERT_EQ(LoadCryptoFileIntoBuffer(path, typed), CryptoStatus::kOk);
     LoadFormFromFile(config, typed);

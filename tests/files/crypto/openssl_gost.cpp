@@ -5,13 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
+
+#include "files/crypto/scratch_dir.h"
 
 namespace zorvel::files::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kConfig = R"(openssl_conf = openssl_def
 [openssl_def]
@@ -34,38 +33,22 @@ std::string Hex(const std::string& bytes) {
     return hex;
 }
 
-class ScratchDir {
-  public:
-    ScratchDir()
-        : path_(fs::temp_directory_path() /
-                ("zorvel-gost-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path_);
-    }
-    ~ScratchDir() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 }  // namespace
 
 Block OpenSslEncryptBlock(const std::string& keyBytes, const Block& block) {
     const ScratchDir dir;
-    const fs::path config = dir.Path() / "gost.cnf";
-    const fs::path in = dir.Path() / "in.bin";
-    const fs::path out = dir.Path() / "out.bin";
-    std::ofstream(config) << kConfig;
-    std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(block.data()), 8);
+    const std::string config = dir.Write("gost.cnf", kConfig);
+    const std::string in = dir.Write("in.bin", std::string(block.begin(), block.end()));
+    const std::string out = dir.PathOf("out.bin");
+    const std::string err = dir.PathOf("err.txt");
 
-    const std::string command = "OPENSSL_CONF='" + config.string() +
-                                "' openssl enc -gost89-cbc -K " + Hex(keyBytes) +
-                                " -iv 0000000000000000 -nopad -in '" + in.string() + "' -out '" +
-                                out.string() + "' 2>'" + (dir.Path() / "err.txt").string() + "'";
+    const std::string command = "OPENSSL_CONF='" + config + "' openssl enc -gost89-cbc -K " +
+                                Hex(keyBytes) + " -iv 0000000000000000 -nopad -in '" + in +
+                                "' -out '" + out + "' 2>'" + err + "'";
     if (std::system(command.c_str()) != 0) {
-        std::ifstream err(dir.Path() / "err.txt");
+        std::ifstream message(err);
         throw std::runtime_error("openssl failed: " +
-                                 std::string(std::istreambuf_iterator<char>(err), {}));
+                                 std::string(std::istreambuf_iterator<char>(message), {}));
     }
     std::ifstream result(out, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(result), {});

@@ -1,0 +1,58 @@
+#include "cli/open_configuration.h"
+
+#include "cli/cli_command.h"
+#include "cli/encrypted_input.h"
+#include "files/config_text_buffer.h"
+#include "files/crypto_file.h"
+#include "files/file_blocks.h"
+#include "files/open_sequence.h"
+
+namespace zorvel::cli {
+namespace {
+
+// Fills the shared buffer from a plain file. Throws FileReadError.
+void OpenPlain(const std::string& path, std::optional<model::ModelNumber> asModel) {
+    if (!asModel) {
+        files::OpenLoadFromFile(path);
+        return;
+    }
+    model::SetCurrentModel(*asModel);
+    files::SharedConfigText().SetText(files::ReadFileBlocks(path));
+}
+
+}  // namespace
+
+std::optional<int> OpenConfiguration(std::string_view command, const std::string& path,
+                                     const KeyOption& key,
+                                     std::optional<model::ModelNumber> asModel,
+                                     model::T_ComDevice_Config& config, std::ostream& err) {
+    const bool encrypted = IsEncryptedPath(path);
+    if (encrypted && !key.key) {
+        err << "zorvel-cli " << command << ": " << path
+            << ": an encrypted file needs --key KEY or --key-file FILE\n";
+        return kExitUsage;
+    }
+    try {
+        if (!encrypted) {
+            OpenPlain(path, asModel);
+            files::LoadFormFromFile(config, "");
+            return std::nullopt;
+        }
+        const files::CryptoStatus status = files::LoadCryptoFileIntoBuffer(path, *key.key);
+        if (status != files::CryptoStatus::kOk) {
+            err << "zorvel-cli " << command << ": " << path << ": " << CryptoFailureText(status)
+                << '\n';
+            return static_cast<int>(status);
+        }
+    } catch (const files::FileReadError& error) {
+        err << "zorvel-cli " << command << ": " << error.what() << '\n';
+        return kExitNoInput;
+    }
+    if (asModel) {
+        model::SetCurrentModel(*asModel);
+    }
+    files::LoadFormFromFile(config, *key.key);
+    return std::nullopt;
+}
+
+}  // namespace zorvel::cli

@@ -29,8 +29,13 @@ void OpenLoadFromFile(const std::string& path) {
         SharedConfigText().Clear();
         return;
     }
-    SwitchCurrentModel(DetectModelFromFile(path));
-    SharedConfigText().SetText(ReadFileBlocks(path));
+    // One read serves detection and loading alike.
+    OpenLoadFromText(ReadFileBlocks(path));
+}
+
+void OpenLoadFromText(std::string_view text) {
+    SwitchCurrentModel(DetectModelFromText(text));
+    SharedConfigText().SetText(text);
 }
 
 void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& fileKey) {

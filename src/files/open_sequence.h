@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/com_device_config.h"
 
@@ -8,10 +9,13 @@
 // the command-line tool. Both work through the shared configuration text buffer.
 namespace zorvel::files {
 
-// An empty path clears the buffer. Otherwise detects the file's model, switches to it when it
-// differs from the current one (SwitchCurrentModel), and puts the file's text into the buffer.
-// Throws FileReadError.
+// An empty path clears the buffer. Otherwise reads the file in blocks (byte 0 as a line feed) and
+// opens its text with OpenLoadFromText. Throws FileReadError.
 void OpenLoadFromFile(const std::string& path);
+
+// Detects the text's model, switches to it when it differs from the current one
+// (SwitchCurrentModel), and puts the text into the buffer.
+void OpenLoadFromText(std::string_view text);
 
 // Rebuilds the configuration for the current model, reads the buffer's text into it and completes
 // the file keys `ks` with fileKey, the key an encrypted file was opened with (else empty). The

@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 
+#include "cli/check_command.h"
 #include "cli/crypto_commands.h"
 #include "cli/file_commands.h"
 
@@ -15,6 +16,9 @@ std::span<const Command> Commands() {
          RunNormalize},
         {"defaults", "defaults --model N", "writes the configuration text of the model's defaults",
          RunDefaults},
+        {"check", "check [--current N] [--key KEY] FILE",
+         "runs every page's validation rules and prints each fault; exit status 1 on a fault",
+         RunCheck},
         {"decrypt", "decrypt [--current N] (--key KEY | --key-file FILE) FILE",
          "writes the deciphered configuration text of an encrypted file; exit status 2, 3 or 4 "
          "for a wrong size, an empty key, a failed check value",

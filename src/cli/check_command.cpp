@@ -1,0 +1,84 @@
+#include "cli/check_command.h"
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/command_options.h"
+#include "cli/key_option.h"
+#include "cli/open_configuration.h"
+#include "files/config_text_buffer.h"
+#include "model/com_device_config.h"
+#include "rules/check_order.h"
+#include "text/cp1251.h"
+
+namespace zorvel::cli {
+namespace {
+
+constexpr std::string_view kName = "check";
+
+// Exit status when the configuration has at least one fault.
+constexpr int kExitFaults = 1;
+
+// Texts of the error dialog may break lines with CR; a report keeps each fault on one line.
+std::string OneLine(const std::string& cp1251) {
+    std::string utf8 = text::Cp1251ToUtf8(cp1251);
+    std::replace(utf8.begin(), utf8.end(), '\r', ' ');
+    return utf8;
+}
+
+// Prints every fault of the pages the overall check runs for the configuration; their count.
+int ReportFaults(const model::T_ComDevice_Config& config, std::ostream& out) {
+    int faults = 0;
+    for (const rules::PageRules& page : rules::CheckAllOrder()) {
+        if (!page.runs(config)) {
+            continue;
+        }
+        for (const rules::Rule rule : page.rules) {
+            if (const auto fault = rule(config)) {
+                out << page.caption << '\t' << OneLine(fault->error) << '\t'
+                    << OneLine(fault->recommendation) << '\n';
+                ++faults;
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+int RunCheck(CommandContext& context) {
+    std::vector<std::string> rest = context.args;
+    const KeyOption key = TakeKeyOption(rest);
+    if (key.status != kExitOk) {
+        context.err << "zorvel-cli check: " << key.error << '\n';
+        return key.status;
+    }
+    const auto args = ParseCommandArgs(kName, rest, {"--current"}, context.err);
+    if (!args) {
+        return kExitUsage;
+    }
+    const auto current = ModelOption(kName, *args, "--current", model::kDefaultModel, context.err);
+    if (!current) {
+        return kExitUsage;
+    }
+    if (args->operands.size() != 1) {
+        context.err << "zorvel-cli check: give exactly one FILE\n";
+        return kExitUsage;
+    }
+    const std::string& path = args->operands.front();
+
+    model::ScopedCurrentModel scoped(*current);
+    files::ScopedConfigText buffer;
+    model::T_ComDevice_Config config(model::CurrentModel());
+    if (const auto failed =
+            OpenConfiguration(kName, path, key, std::nullopt, config, context.err)) {
+        return *failed;
+    }
+    const int faults = ReportFaults(config, context.out);
+    context.err << "model " << int(model::CurrentModel()) << ", " << faults << " fault(s)\n";
+    return faults == 0 ? kExitOk : kExitFaults;
+}
+
+}  // namespace zorvel::cli

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/run_tool.h"
+#include "model/current_model.h"
+#include "text/cp1251.h"
+
+namespace zorvel::cli {
+namespace {
+
+CliRun RunCheck(std::vector<std::string> args) {
+    model::ScopedCurrentModel keep(model::CurrentModel());
+    args.insert(args.begin(), "check");
+    return RunTool(std::move(args));
+}
+
+// Writes a configuration text (UTF-8 here, CP1251 CR LF in the file) into the test folder.
+std::string WriteConfig(const std::string& name, const std::string& utf8Lines) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream file(path, std::ios::binary);
+    std::istringstream lines(utf8Lines);
+    for (std::string line; std::getline(lines, line);) {
+        file << text::Utf8ToCp1251(line) << "\r\n";
+    }
+    return path;
+}
+
+constexpr const char* kHeader = "Zorvel-Config VRKT soft v.3.0\n";
+
+TEST(CliCheck, ACleanConfigurationHasNoFaults) {
+    const std::string path =
+        WriteConfig("check_clean.ini", std::string(kHeader) + "ks1-secret\n!!-52871\ncm-1.15\n");
+    const CliRun run = RunCheck({path});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+// The reader puts schema defaults in place of out-of-range numbers, so a file can hold only the
+// faults that are not about ranges.
+TEST(CliCheck, ReportsEveryFaultInRuleOrder) {
+    const std::string path = WriteConfig(
+        "check_faults.ini", std::string(kHeader) + "cb1-5\ncb2-5.*100#\n!!-1234\ncm-2.15\n");
+    const CliRun run = RunCheck({path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "Общие\tНе заданы команды для выполнения контроля баланса\tПри установленном "
+              "ненулевом периоде контроля баланса должна быть задана команды, соответсвтующая "
+              "GSM-оператору, предоставившему SIM-карту\n"
+              "Общие\tПароль удаленного управления должен иметь длину 5 символов\tВведите 5 "
+              "символов пароля управления\n"
+              "Общие\tНе задан ключ шифрования файла конфигурации\tДля защиты информации в "
+              "приборе следует задать ключ шифрования\n");
+    EXPECT_NE(run.err.find("3 fault(s)"), std::string::npos);
+}
+
+TEST(CliCheck, UsesTheWordsOfTheFilesModel) {
+    // A file with `ie` and without `cm` is an object terminal: the administrator password.
+    const std::string path =
+        WriteConfig("check_terminal.ini", std::string(kHeader) + "ks1-secret\nie-1\n!!-47193\n");
+    const CliRun run = RunCheck({"--current", "22", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "Общие\tНе установлен пароль администратора или пароль имеет значение \"по "
+              "умолчанию\"\tВведите 5 символов пароля администратора\n");
+    EXPECT_NE(run.err.find("model 22"), std::string::npos);
+}
+
+TEST(CliCheck, UsageAndInputErrors) {
+    EXPECT_EQ(RunCheck({}).status, 64);
+    EXPECT_EQ(RunCheck({"--current", "0", "a.ini"}).status, 64);
+    EXPECT_EQ(RunCheck({"a.ini", "b.ini"}).status, 64);
+    EXPECT_EQ(RunCheck({"--key"}).status, 64);
+
+    const CliRun missing = RunCheck({::testing::TempDir() + "no_such_file.ini"});
+    EXPECT_EQ(missing.status, 66);
+    EXPECT_NE(missing.err.find("no_such_file.ini"), std::string::npos);
+
+    const CliRun noKey = RunCheck({::testing::TempDir() + "device.cry"});
+    EXPECT_EQ(noKey.status, 64);
+    EXPECT_NE(noKey.err.find("--key"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorvel::cli

@@ -58,6 +58,10 @@ TEST(ConfigReader, IndexRules) {
     for (int pos = 1; pos < 4; ++pos) {
         EXPECT_EQ(config.Instance(cmd::lm, pos), defaults.Instance(cmd::lm, pos)) << pos;
     }
+    // More than five digits are no number: the parameter is unreadable and keeps the row default.
+    config = ReadText(12, "cm-99999999999.5\r\nca-123456\r\n");
+    EXPECT_EQ(Num(config, cmd::cm, 0, 1), 1);
+    EXPECT_EQ(Num(config, cmd::ca, 0, 1), 3);
     // Digits after a key without index are ignored.
     config = ReadText(12, "cm7-2.30\r\n");
     EXPECT_EQ(Num(config, cmd::cm, 0, 2), 30);

@@ -1,0 +1,72 @@
+// The open sequence of a plain configuration file over arbitrary bytes: model detection, reading
+// and writing. Any crash, hang or sanitizer report is a fault, and so is a written text that does
+// not read back to itself.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "files/config_text_buffer.h"
+#include "files/config_writer.h"
+#include "files/open_sequence.h"
+#include "files/text_routines.h"
+#include "model/com_device_config.h"
+#include "model/commands.h"
+
+namespace {
+
+namespace files = zorvel::files;
+namespace model = zorvel::model;
+
+// The text with the end of its first line trimmed. A text without a header line takes its first
+// words as header, which may end in blanks or control characters; written, that header is read
+// back without them like every "STR+" value.
+std::string WithoutHeaderEnd(const std::string& text) {
+    const std::size_t lineEnd = std::min(text.find("\r\n"), text.size());
+    std::size_t end = lineEnd;
+    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
+    return text.substr(0, end) + text.substr(lineEnd);
+}
+
+std::string Save() {
+    model::T_ComDevice_Config config(model::CurrentModel());
+    files::LoadFormFromFile(config, "");
+    std::vector<std::string> lines;
+    files::WriteConfigText(config, lines, model::CurrentModel());
+    return files::JoinLines(lines);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The first byte picks the model that is current before opening, as the settings would.
+    const auto current = static_cast<model::ModelNumber>(size > 0 ? data[0] % 24 + 1 : 12);
+    model::ScopedCurrentModel scoped(current);
+    files::ScopedConfigText buffer;
+
+    // Bytes as the file reader hands them over: 0 becomes a line feed.
+    std::string text(reinterpret_cast<const char*>(data), size);
+    std::replace(text.begin(), text.end(), '\0', '\n');
+    files::OpenLoadFromText(text);
+    const std::string written = Save();
+
+    // Opening the written text again keeps the model and gives the same text, but for the end of
+    // the header line. Model 14's default `so` partitions exceed the four its schema reads back,
+    // so its text settles one round later.
+    const model::ModelNumber m = model::CurrentModel();
+    files::OpenLoadFromText(written);
+    if (model::CurrentModel() != m)
+        std::abort();
+    const std::string again = Save();
+    if (WithoutHeaderEnd(again) == WithoutHeaderEnd(written))
+        return 0;
+    if (m != 14)
+        std::abort();
+    files::OpenLoadFromText(again);
+    if (Save() != again)
+        std::abort();
+    return 0;
+}

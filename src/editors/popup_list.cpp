@@ -24,6 +24,12 @@ class PopupListDelegate : public QStyledItemDelegate {
         painter->restore();
     }
 
+    // Check marks change only through the list's own handlers.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override {
+        return false;
+    }
+
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
         return QSize(list_->viewport()->width(), list_->ItemHeight());
     }

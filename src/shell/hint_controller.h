@@ -19,8 +19,9 @@ inline constexpr int kHintDelayMs = 1000;
 // Style hints of the whole program: the hint delay and "*" as the password character.
 class ShellStyle : public QProxyStyle {
   public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 class HintController : public QObject {

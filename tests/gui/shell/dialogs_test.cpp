@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "gui/shell/qt_print.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "shell/button_face.h"
+#include "shell/focus_colouring.h"
+#include "shell/form_dialog_set_key_config.h"
+#include "shell/form_error_message.h"
+#include "shell/form_ok_message.h"
+
+namespace zorvel::shell {
+namespace {
+
+template <typename T>
+T& Child(QWidget& parent, const char* name) {
+    T* child = parent.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return *child;
+}
+
+// Shows the dialog as the user would see it and gives it the keyboard.
+void Open(QDialog& dialog) {
+    dialog.setResult(0);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+void Press(QDialog& dialog, Qt::Key key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
+    QTest::keyClick(target, key);
+}
+
+class ErrorDialogTest : public ::testing::Test {
+  protected:
+    TFormErrorMessage dialog{nullptr};
+    BitButton& fix = Child<BitButton>(dialog, "B_Cancel");
+    BitButton& next = Child<BitButton>(dialog, "B_Continue");
+    BitButton& setDefault = Child<BitButton>(dialog, "B_Default");
+};
+
+TEST_F(ErrorDialogTest, ContinueAloneTakesEnterAndIgnoresEscape) {
+    dialog.SetMessages("Ошибка A", "Совет", false, true);
+    Open(dialog);
+    EXPECT_TRUE(next.isVisible());
+    EXPECT_FALSE(fix.isVisible());
+    EXPECT_FALSE(setDefault.isVisible());
+    EXPECT_TRUE(next.hasFocus());
+    Press(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    Press(dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), TFormErrorMessage::kAccept);
+}
+
+TEST_F(ErrorDialogTest, FixAnswersEscapeAndEnter) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        dialog.SetMessages("Ошибка B", "Совет", true, false);
+        Open(dialog);
+        EXPECT_TRUE(fix.hasFocus());
+        Press(dialog, key);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), TFormErrorMessage::kFix) << key;
+    }
+}
+
+TEST_F(ErrorDialogTest, EnterAnswersTheFocusedButton) {
+    dialog.SetErrorContinue("Ошибка C", "Совет", true);
+    Open(dialog);
+    EXPECT_TRUE(setDefault.isVisible());
+    EXPECT_FALSE(next.isVisible());
+    EXPECT_TRUE(fix.hasFocus());
+    setDefault.setFocus();
+    Press(dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), TFormErrorMessage::kAccept);
+}
+
+TEST_F(ErrorDialogTest, CloseBoxAnswersTwo) {
+    dialog.SetMessages("Ошибка D", "Совет", true, true);
+    Open(dialog);
+    dialog.close();
+    EXPECT_EQ(dialog.result(), TFormErrorMessage::kClosed);
+}
+
+TEST_F(ErrorDialogTest, LooksAsDesigned) {
+    dialog.SetErrorContinue("Текст ошибки", "Текст рекомендации", false);
+    Open(dialog);
+    EXPECT_EQ(dialog.size(), QSize(692, 468));
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(255, 255, 150));
+    EXPECT_EQ(Child<QLabel>(dialog, "L_Error").text(), "Ошибка:");
+    EXPECT_EQ(Child<QLabel>(dialog, "L_Recom").text(), "Рекомендация:");
+    EXPECT_EQ(Child<QLabel>(dialog, "ST_Message").text(), "Текст ошибки");
+    EXPECT_EQ(Child<QLabel>(dialog, "ST_Recomendation").text(), "Текст рекомендации");
+    EXPECT_EQ(Child<QLabel>(dialog, "L_Error").palette().color(QPalette::WindowText), Qt::red);
+    EXPECT_EQ(fix.Caption(), "Исправить");
+    EXPECT_TRUE(fix.FaceOn());
+    EXPECT_EQ(fix.size(), QSize(194, 49));
+    EXPECT_EQ(setDefault.Caption(), "Установить \"по-умолчанию\"");
+}
+
+class OkDialogTest : public ::testing::Test {
+  protected:
+    TFormOkMessage dialog{nullptr};
+    BitButton& main = Child<BitButton>(dialog, "BitBtnContinue");
+    BitButton& refuse = Child<BitButton>(dialog, "BitBtnCancel");
+};
+
+TEST_F(OkDialogTest, TwoButtonsAnswerEnterWithTheMainOneAndEscapeWithRefusal) {
+    dialog.SetMessages("Вопрос", "Пояснение", true, TFormOkMessage::kCaptionContinue,
+                       TFormOkMessage::kAlignCentre);
+    Open(dialog);
+    EXPECT_EQ(main.Caption(), "Продолжить");
+    EXPECT_EQ(refuse.Caption(), "Отказаться");
+    EXPECT_TRUE(main.hasFocus());
+    const int w = dialog.frameGeometry().width();
+    const int gap = (w - 2 * 185) / 4;
+    EXPECT_EQ(refuse.x(), gap);
+    EXPECT_EQ(main.x(), w - gap - 185);
+    Press(dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), TFormOkMessage::kMain);
+
+    Open(dialog);
+    Press(dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), TFormOkMessage::kRefuse);
+}
+
+TEST_F(OkDialogTest, OneButtonIsCentredAndEscapeAnswersNothing) {
+    dialog.SetMessages("Сохранено", "Файл", false, TFormOkMessage::kCaptionFinish,
+                       TFormOkMessage::kAlignLeft);
+    Open(dialog);
+    EXPECT_FALSE(refuse.isVisible());
+    EXPECT_EQ(main.x(), (dialog.frameGeometry().width() - 185) / 2);
+    EXPECT_EQ(main.Caption(), "Завершить");
+    EXPECT_TRUE(Child<QLabel>(dialog, "StaticTextRecomendation").alignment() & Qt::AlignLeft);
+    Press(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_EQ(dialog.result(), TFormOkMessage::kRefuse);
+}
+
+TEST_F(OkDialogTest, AnUnknownCaptionNumberKeepsTheLastCaption) {
+    dialog.SetMessages("A", "B", false, TFormOkMessage::kCaptionFinish, 0);
+    dialog.SetMessages("A", "B", false, 9, 0);
+    Open(dialog);
+    EXPECT_EQ(main.Caption(), "Завершить");
+    dialog.close();
+}
+
+class KeyDialogTest : public ::testing::Test {
+  protected:
+    TFormDialogSetKeyConfig dialog{nullptr};
+    QPushButton& ok = Child<QPushButton>(dialog, "BtnOK");
+    QPushButton& cancel = Child<QPushButton>(dialog, "BtnCancel");
+    QLineEdit& key = dialog.EditKEYConfig();
+};
+
+TEST_F(KeyDialogTest, LayoutsPlaceTheButtons) {
+    for (const auto& [newKey, height, top] : {std::tuple{true, 235, 152}, {false, 179, 96}}) {
+        dialog.SetNewKeyLayout(newKey);
+        EXPECT_EQ(dialog.height(), height);
+        EXPECT_EQ(ok.y(), top);
+        EXPECT_EQ(cancel.y(), top);
+        EXPECT_EQ(Child<QLabel>(dialog, "StaticTextNew").isHidden(), !newKey);
+        EXPECT_EQ(Child<QLabel>(dialog, "StaticTextErrorKey").isHidden(), newKey);
+        const int gap = (dialog.width() - ok.width() - cancel.width()) / 4;
+        EXPECT_EQ(ok.x(), gap);
+        EXPECT_EQ(cancel.x(), ok.width() + 3 * gap);
+        EXPECT_EQ(key.x() + key.width() + key.x(), dialog.width());
+    }
+}
+
+TEST_F(KeyDialogTest, KeyFieldIsMaskedFilteredAndHighlighted) {
+    EXPECT_EQ(key.maxLength(), 32);
+    EXPECT_EQ(key.echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(key.font().bold());
+    Open(dialog);
+    EXPECT_TRUE(key.hasFocus());
+    EXPECT_EQ(key.palette().color(QPalette::Base), kFocusYellow);
+    for (QChar c : QString("Ключ ё#1")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&key, &press);
+    }
+    EXPECT_EQ(key.text(), "Ключ 1");
+    EXPECT_EQ(ok.text(), "Применить");
+    EXPECT_EQ(cancel.text(), "Отказаться");
+    EXPECT_EQ(dialog.toolTip(), "Указание ключа, используемого для шифрования файла конфигурации");
+    ok.click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    Open(dialog);
+    cancel.click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace zorvel::shell

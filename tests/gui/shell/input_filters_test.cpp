@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "gui/shell/qt_print.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "shell/input_filters.h"
+
+namespace zorvel::shell {
+namespace {
+
+struct FilterCase {
+    InputFilter filter;
+    const char* accepted;  // UTF-8
+    const char* refused;
+};
+
+// Codes are CP1251: "Ё" is 0xA8 and "ё" 0xB8, "[" .. "`" lie between "Z" and "a".
+const FilterCase kCases[] = {
+    {InputFilter::TextSpace, " 09AZaz[`ЖАяЯ", "ёЁ-.,!@#+*№"},
+    {InputFilter::Text, "09AZaz[`ЖяЁё№", " -.,!+*#"},
+    {InputFilter::PhoneNumber, "#*+0129", " -()aA"},
+    {InputFilter::Digital, "0123456789", "aA -+.Ж"},
+    {InputFilter::Hex, "09AFaf", "GgЖ *x"},
+    {InputFilter::HexAndStar, "*09AFaf", "Gg#+ "},
+};
+
+// Typed characters as the keyboard delivers them, Cyrillic included.
+void Type(QLineEdit& edit, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&edit, &press);
+    }
+}
+
+class InputFilterTest : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(InputFilterTest, TypingKeepsOnlyAcceptedCharacters) {
+    const FilterCase& c = GetParam();
+    QLineEdit edit;
+    BindInputFilter(edit, c.filter);
+    Type(edit, QString::fromUtf8(c.accepted));
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.accepted));
+    for (QChar refused : QString::fromUtf8(c.refused)) {
+        Type(edit, QString(refused));
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.accepted))
+            << static_cast<int>(refused.unicode());
+    }
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text().size(), QString::fromUtf8(c.accepted).size() - 1);
+}
+
+TEST_P(InputFilterTest, PastingStripsRefusedCharacters) {
+    const FilterCase& c = GetParam();
+    QLineEdit edit;
+    BindInputFilter(edit, c.filter);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.refused) +
+                                       QString::fromUtf8(c.accepted));
+    edit.paste();
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.accepted));
+}
+
+INSTANTIATE_TEST_SUITE_P(SixFilters, InputFilterTest, ::testing::ValuesIn(kCases));
+
+TEST(FilterEditText, PasteIntoDigitsLeavesDigitsAndPutsTheCaretBeforeTheEnd) {
+    QLineEdit edit;
+    BindInputFilter(edit, InputFilter::Digital);
+    edit.insert("12ab");
+    EXPECT_EQ(edit.text(), "12");
+    EXPECT_EQ(edit.cursorPosition(), 1);
+}
+
+TEST(FilterEditText, KeepsTheCaretWhenTheTextStaysLongEnough) {
+    QLineEdit edit;
+    edit.setText("1a2345");
+    edit.setCursorPosition(4);
+    FilterEditText(edit, [](unsigned char c) { return c >= '0' && c <= '9'; });
+    EXPECT_EQ(edit.text(), "12345");
+    EXPECT_EQ(edit.cursorPosition(), 4);
+}
+
+TEST(FilterEditText, KeyPressFilterAloneLetsAPasteThrough) {
+    QLineEdit edit;
+    BindKeyPressFilter(edit, InputFilter::TextSpace);
+    Type(edit, "ё1");
+    EXPECT_EQ(edit.text(), "1");
+    edit.insert("ё");
+    EXPECT_EQ(edit.text(), "1ё");
+}
+
+}  // namespace
+}  // namespace zorvel::shell

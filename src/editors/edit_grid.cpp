@@ -135,10 +135,7 @@ void TEditSG::SetRowCount(int rows) {
     rows = std::max(rows, 1);
     texts_.resize(rows, std::vector<QString>(ColCount()));
     cellEditors_.resize(rows, std::vector<PopupEditor*>(ColCount(), nullptr));
-    setRowCount(rows - 1);
-    for (int r = 0; r + 1 < rows; ++r) {
-        verticalHeader()->resizeSection(r, defaultRowHeight_ + GridLineWidth());
-    }
+    setRowCount(rows - 1);  // new rows take the default row height
     if (!currentIndex().isValid() && rows > 1 && ColCount() > 1) {
         SetCurrentCell(1, 1);
     }

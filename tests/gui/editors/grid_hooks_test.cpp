@@ -1,3 +1,6 @@
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include "editors/editor_factories.h"
 #include "editors/key_grid.h"
 #include "editors/list_editors.h"
@@ -146,6 +149,10 @@ TEST_F(KeyGridTest, CellsBindToTheColumnEditorOfExactlyTheirClass) {
     AssignCellEditor<TEditDigit>(grid_, 4, 2);
     EXPECT_EQ(grid_->CellEditor(2, 4), nullptr);
     EXPECT_EQ(grid_->ColumnHint(2), QStringLiteral("подсказка"));  // the first popup's hint
+    const QPoint overColumn = grid_->CellRect(2, 3).center() - grid_->viewport()->pos();
+    QHelpEvent help(QEvent::ToolTip, overColumn, grid_->viewport()->mapToGlobal(overColumn));
+    QApplication::sendEvent(grid_->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("подсказка"));
 
     PopupEditor* single = NewDigitEditor(grid_, nullptr, 2, 3);  // replaces the list
     EXPECT_EQ(FindColumnEditor<TEditDigit>(grid_, 2), single);

@@ -31,12 +31,31 @@ std::string FullText(ModelNumber m) {
     return files::JoinLines(lines);
 }
 
-void ReadInto(T_ComDevice_Config& config, const std::string& text) {
-    model::T_ComDevice scratch;
-    files::TLexPipe pipe;
-    pipe.SetSource(text);
-    files::ReadConfigText(scratch, pipe, config, model::kCurrentOrNoModel);
-}
+// One model's full text with the model current and a configuration to read it into.
+struct ModelText {
+    explicit ModelText(ModelNumber model)
+        : m(model), text(FullText(model)), current(model), config(model) {}
+
+    // Loading: rebuild the defaults, then read the text.
+    void Load() {
+        config.Rebuild(m);
+        model::T_ComDevice scratch;
+        files::TLexPipe pipe;
+        pipe.SetSource(text);
+        files::ReadConfigText(scratch, pipe, config, model::kCurrentOrNoModel);
+    }
+
+    std::vector<std::string> Save() const {
+        std::vector<std::string> lines;
+        files::WriteConfigText(config, lines, m);
+        return lines;
+    }
+
+    ModelNumber m;
+    std::string text;
+    model::ScopedCurrentModel current;
+    T_ComDevice_Config config;
+};
 
 void SetBytes(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -53,46 +72,30 @@ void BM_SplitLines(benchmark::State& state) {
 }
 
 void BM_Read(benchmark::State& state) {
-    const ModelNumber m = ModelArg(state);
-    const std::string text = FullText(m);
-    model::ScopedCurrentModel current(m);
-    T_ComDevice_Config config(m);
+    ModelText subject(ModelArg(state));
     for (auto _ : state) {
-        config.Rebuild(m);
-        ReadInto(config, text);
-        benchmark::DoNotOptimize(&config);
+        subject.Load();
+        benchmark::DoNotOptimize(&subject.config);
     }
-    SetBytes(state, text);
+    SetBytes(state, subject.text);
 }
 
 void BM_Write(benchmark::State& state) {
-    const ModelNumber m = ModelArg(state);
-    const std::string text = FullText(m);
-    model::ScopedCurrentModel current(m);
-    T_ComDevice_Config config(m);
-    ReadInto(config, text);
-    for (auto _ : state) {
-        std::vector<std::string> lines;
-        files::WriteConfigText(config, lines, m);
-        benchmark::DoNotOptimize(lines.data());
-    }
-    SetBytes(state, text);
+    ModelText subject(ModelArg(state));
+    subject.Load();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(subject.Save().data());
+    SetBytes(state, subject.text);
 }
 
-// Opening and saving: rebuild, read, write.
+// Opening and saving.
 void BM_ReadWrite(benchmark::State& state) {
-    const ModelNumber m = ModelArg(state);
-    const std::string text = FullText(m);
-    model::ScopedCurrentModel current(m);
-    T_ComDevice_Config config(m);
+    ModelText subject(ModelArg(state));
     for (auto _ : state) {
-        config.Rebuild(m);
-        ReadInto(config, text);
-        std::vector<std::string> lines;
-        files::WriteConfigText(config, lines, m);
-        benchmark::DoNotOptimize(lines.data());
+        subject.Load();
+        benchmark::DoNotOptimize(subject.Save().data());
     }
-    SetBytes(state, text);
+    SetBytes(state, subject.text);
 }
 
 void BM_DetectModelFromText(benchmark::State& state) {

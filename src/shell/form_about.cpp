@@ -62,8 +62,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     AddElement(this, "img1", 8, kLogoHeight)->setPixmap(Logo());
     AddText(this, "ST_Desk", "Конфигуратор устройств \"Зорвел\"", 121, 36, 19, QFrame::Raised);
     AddText(this, "ST_Version", "Версия : 4.5.19.0", 165, 36, 19, QFrame::Raised);
-    AddText(this, "ST_Maker", "Quorla, 2026\nслужба поддержки: support@quorla.example", 209, 84, 20,
-            QFrame::Sunken);
+    AddText(this, "ST_Maker", "Quorla, 2026\nsupport@quorla.example", 209, 84, 20, QFrame::Sunken);
 }
 
 }  // namespace zorvel::shell

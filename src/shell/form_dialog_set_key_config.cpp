@@ -24,8 +24,8 @@ struct KeyLayout {
     int buttonTop;
     int fieldTop;
 };
-constexpr KeyLayout kNewKeyLayout{235, 152, 96};
-constexpr KeyLayout kWrongKeyLayout{179, 96, 50};
+constexpr KeyLayout kNewKeyLayout{235, 152, 80};
+constexpr KeyLayout kWrongKeyLayout{179, 96, 56};
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
@@ -42,7 +42,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
     auto* heading = AddLabel(this, "StaticTextRecomendation",
                              "Задайте ключ шифрования файла конфигурации", Qt::AlignCenter);
     heading->setFont(PixelFont("Arial", 16, kBold));
-    heading->setGeometry(kMargin, 10, kClientWidth - 2 * kMargin, 26);
+    heading->setGeometry(kMargin, 6, kClientWidth - 2 * kMargin, 24);
     StaticTextErrorKey_ =
         AddLabel(this, "StaticTextErrorKey", "(текущий ключ не верный)", Qt::AlignCenter);
     StaticTextErrorKey_->setFont(PixelFont("Arial", 14, kBold));
@@ -83,9 +83,9 @@ void TFormDialogSetKeyConfig::SetNewKeyLayout(bool newKey) {
     const KeyLayout& layout = newKey ? kNewKeyLayout : kWrongKeyLayout;
     setFixedSize(kClientWidth, layout.height);
     const int fieldWidth = kClientWidth - 2 * kMargin;
-    EditKEYConfig_->setGeometry(kMargin, layout.fieldTop, fieldWidth, 32);
-    StaticTextNew_->setGeometry(kMargin, layout.fieldTop - 24, fieldWidth, 20);
-    StaticTextErrorKey_->setGeometry(kMargin, layout.fieldTop - 24, fieldWidth, 20);
+    EditKEYConfig_->setGeometry(kMargin, layout.fieldTop, fieldWidth, 30);
+    StaticTextNew_->setGeometry(kMargin, layout.fieldTop - 22, fieldWidth, 20);
+    StaticTextErrorKey_->setGeometry(kMargin, layout.fieldTop - 22, fieldWidth, 20);
     const int okWidth = BtnOK_->width();
     const int gap = (kClientWidth - okWidth - BtnCancel_->width()) / 4;
     BtnOK_->move(gap, layout.buttonTop);

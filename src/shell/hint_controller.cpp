@@ -14,6 +14,8 @@ namespace {
 // Long enough that a hint stays while the pointer stays; it still hides when the pointer leaves.
 constexpr int kHintShowMs = 60 * 60 * 1000;
 
+constexpr int kTabHorizontalSpace = 10;
+
 QTableWidget* GridOf(QWidget& watched) {
     if (auto* grid = qobject_cast<QTableWidget*>(watched.parentWidget())) {
         return grid;  // the viewport or the header of a grid
@@ -41,6 +43,14 @@ QString ColumnHint(QTableWidget& grid, QWidget& watched, const QPoint& pos, QRec
 }
 
 }  // namespace
+
+int ShellStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                            const QWidget* widget) const {
+    if (metric == PM_TabBarTabHSpace) {
+        return kTabHorizontalSpace;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
 
 int ShellStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const {

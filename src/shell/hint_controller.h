@@ -16,9 +16,12 @@ inline constexpr int kColumnEditorRole = Qt::UserRole + 1;
 
 inline constexpr int kHintDelayMs = 1000;
 
-// Style hints of the whole program: the hint delay and "*" as the password character.
+// Style of the whole program: the hint delay, "*" as the password character, and tabs narrow
+// enough that every page of a model finds room in the one row of tabs.
 class ShellStyle : public QProxyStyle {
   public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

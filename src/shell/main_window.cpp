@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -108,6 +109,7 @@ void TFormMain::BuildPages() {
     PagesParam_->setUsesScrollButtons(false);
     PagesParam_->setElideMode(Qt::ElideNone);
     PagesParam_->hide();
+    PagesParam_->installEventFilter(this);
     pages_ = {
         std::make_unique<pages::PageCommon>(*this), std::make_unique<pages::PageMode>(*this),
         std::make_unique<pages::PageIndic>(*this),  std::make_unique<pages::PageShleifs>(*this),
@@ -219,6 +221,14 @@ void TFormMain::FormShow() {
     qApp->installEventFilter(hints_);
     PaintButtonFaces(*this, MainButtonImages(), kMainButtonCaptions);
     emit FirstShown();
+}
+
+// Tabs shown or hidden while the pages were hidden get their room when the pages are shown again.
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PagesParam_ && event->type() == QEvent::Show) {
+        PagesParam_->tabBar()->updateGeometry();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TFormMain::DebugMode() const {

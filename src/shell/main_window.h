@@ -78,6 +78,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildPages();

@@ -21,6 +21,11 @@ void HandSecretsToCore(const T_RegDevice& settings) {
     model::SetSecrets({ToCp1251(settings.DefaultChannelKey), ToCp1251(settings.FactoryPassword)});
 }
 
+void InstallLook() {
+    InstallFontSubstitutes();
+    QApplication::setStyle(new ShellStyle);
+}
+
 std::unique_ptr<Configurator> StartConfigurator(const QStringList& arguments) {
     auto c = std::make_unique<Configurator>();
     c->store = platform::OpenSettingsStore(ToQString(model::DeviceModel(0).RegistryKey));
@@ -29,8 +34,7 @@ std::unique_ptr<Configurator> StartConfigurator(const QStringList& arguments) {
     c->settings->Load();
     HandSecretsToCore(*c->settings);
 
-    InstallFontSubstitutes();
-    QApplication::setStyle(new ShellStyle);
+    InstallLook();
     c->main = std::make_unique<TFormMain>(*c->settings, arguments);
     return c;
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,21 @@ TEST_F(MainWindowTest, TabsFollowThePageSetOfTheModel) {
     Start(22);
     EXPECT_EQ(ShownTabs(),
               (QStringList{"Общие", "Индикация", "Шлейфы", "Разделы", "Реле", "Ключи"}));
+}
+
+TEST_F(MainWindowTest, EveryShownTabOfEveryModelFitsInTheRow) {
+    Start(1);
+    QTabBar& tabs = *Pages().tabBar();
+    for (QAction* item : Main().findChild<QMenu*>("mnu_Device")->actions()) {
+        item->trigger();
+        int last = Pages().count() - 1;
+        while (!Pages().isTabVisible(last)) {
+            --last;
+        }
+        QApplication::processEvents();
+        EXPECT_LE(tabs.tabRect(last).right(), Pages().width()) << item->text().toStdString();
+        EXPECT_LE(tabs.tabRect(last).right(), tabs.width()) << item->text().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, DebugMenuOnlyWithDebugAsFirstArgument) {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "shell/dialog_fonts.h"
+#include "shell/startup.h"
 
 // Every test of the shell shares one application; headless unless the caller chose a platform
 // (test discovery runs the program without the test environment).
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    zorvel::shell::InstallFontSubstitutes();
+    zorvel::shell::InstallLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -91,6 +91,7 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
     BuildFileList();
     BuildMenu();
     dialogs_ = std::make_unique<DialogService>(this);
+    BuildFileCommands();
     files::SetModelSwitchHandler([this](model::ModelNumber m) {
         Set_Menu(m);
         settings_.SetDevice(m);
@@ -154,7 +155,7 @@ void TFormMain::BuildButtonBar() {
         button->setFont(PixelFont("Arial", 15, kBold | kItalic));
         button->setVisible(place.visible);
         SetHelp(*button, place.hint);
-        // Opening, saving and writing to the device arrive with their commands.
+        // The file commands are connected by BuildFileCommands.
         button->setEnabled(place.tag == kTagSaveToDevice);
         if (place.tag == kTagSaveToDevice) {
             B_SaveToDevice_ = button;
@@ -215,8 +216,9 @@ void TFormMain::FormShow() {
     config_.Rebuild(model::CurrentModel());
     FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
     settings_.DebugMode = !arguments_.isEmpty() && arguments_.first().toLower() == "-debug";
+    const QString startFile = OpenStartFile();
     Create_Menu();
-    SetCaption({});
+    SetCaption(startFile);
     PagesParam_->show();
     qApp->installEventFilter(hints_);
     PaintButtonFaces(*this, MainButtonImages(), kMainButtonCaptions);

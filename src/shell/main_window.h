@@ -14,6 +14,7 @@
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -24,7 +25,10 @@ class QTreeWidget;
 namespace zorvel::shell {
 
 class BitButton;
+class OpenFileListView;
 class T_RegDevice;
+class TFormLogicalDisks;
+enum class CryptoLoadResult;
 
 // Where the configuration on the pages came from (the status line's text).
 enum class ConfigOrigin { Defaults = 0, SavedFile = 1, DeviceFile = 2 };
@@ -72,6 +76,23 @@ class TFormMain : public QMainWindow, public pages::PageHost {
 
     bool DebugMode() const;
 
+    // Opening (main_window_open.cpp): the open dialog, or the list of the model's list folder.
+    void B_OpenClick();
+    void OpenFileDirectly();
+    void B_CancelOpenListClick();
+    void B_OpenDirectlyClick();
+    // Page view (true) or list view (false).
+    void ButtonVisible(bool show);
+    OpenFileListView& FileList() { return *fileList_; }
+    QFileDialog& OpenDialog1() { return *OpenDialog1_; }
+
+    // Saving, defaults and writing to the device (main_window_save.cpp).
+    void B_SaveClick();
+    void B_SaveToDeviceClick();
+    void B_DefaultClick();
+    QFileDialog& SaveDialog1() { return *SaveDialog1_; }
+    TFormLogicalDisks& LogicalDisks() { return *LogicalDisks_; }
+
   signals:
     // The first show has run to its end.
     void FirstShown();
@@ -91,6 +112,18 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void mniN2Click();
     void mnu1_HelpClick();
 
+    void BuildFileCommands();
+    // Opens the start file of the command line or the current folder; gives its path, or empty.
+    QString OpenStartFile();
+    // The text buffer into the configuration, with the key of an encrypted file; pages rebuilt.
+    void LoadFormFromFile(const QString& fileKey);
+    CryptoLoadResult LoadEncrypted(const QString& path, QString& key, bool exitOnCancel);
+    bool OpenListFile(const QString& path, bool encrypted);
+    void ShowOpenedFile(const QString& path, ConfigOrigin origin);
+    void ShowDefaults();
+    QByteArray ConfigurationText() const;
+    QString ProposedFileName() const;
+
     T_RegDevice& settings_;
     QStringList arguments_;
     model::T_ComDevice_Config config_;
@@ -107,6 +140,11 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QMenu* debugMenu_ = nullptr;
     bool shown_ = false;
     bool readOnly_ = false;
+    OpenFileListView* fileList_ = nullptr;
+    QFileDialog* OpenDialog1_ = nullptr;
+    QFileDialog* SaveDialog1_ = nullptr;
+    TFormLogicalDisks* LogicalDisks_ = nullptr;
+    bool saveFolderSet_ = false;  // the save dialog's first folder is chosen once per run
 };
 
 }  // namespace zorvel::shell

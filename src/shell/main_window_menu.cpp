@@ -27,7 +27,8 @@ void TFormMain::BuildMenu() {
     bar->setObjectName("mm_Main");
     QMenu* file = bar->addMenu("Файл");
     file->setObjectName("mnu_File");
-    // The file commands arrive with opening, saving, writing to the device and printing.
+    // Opening, saving and writing to the device are connected by BuildFileCommands, printing
+    // with its command.
     for (const auto& [name, text] :
          {std::pair{"mnu_Open", "&Открыть"}, std::pair{"mnu_Create", "&Создать"},
           std::pair{"mnu_Save", "&Сохранить"}, std::pair{"mnu_SaveToDevice", "&В устройство..."},

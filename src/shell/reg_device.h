@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "files/file_name_mask.h"
 #include "model/current_model.h"
 
 class QSettings;
@@ -11,13 +12,12 @@ class QSettings;
 namespace zorvel::shell {
 
 // Mask slot elements.
-enum MaskElement : std::uint8_t {
-    kMaskEmpty = 0,
-    kMaskPrefix = 1,
-    kMaskAlias = 2,
-    kMaskIdentifier = 3,
-    kMaskSuffix = 4,
-};
+using files::kMaskAlias;
+using files::kMaskEmpty;
+using files::kMaskIdentifier;
+using files::kMaskPrefix;
+using files::kMaskSuffix;
+using files::MaskElement;
 
 // Per-model settings: how configurations are opened and how saved files are named.
 struct T_ModelSettings {

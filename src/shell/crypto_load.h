@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Opening an encrypted configuration with the key dialog.
+namespace zorvel::shell {
+
+class DialogService;
+
+enum class CryptoLoadResult {
+    Loaded,   // the buffer holds the deciphered text
+    Refused,  // the file is not a valid encrypted configuration; already reported
+    GivenUp,  // the user closed the key dialog
+};
+
+// CryptoLoadFromFile: deciphers the file into the configuration text buffer, trying key first
+// when it is not blank and otherwise asking for one with the key dialog, until a key works or the
+// user gives up. key gives back the key that worked. With exitOnCancel the dialog's cancel button
+// reads "Выход" (the caller ends the program on GivenUp), else "Закрыть". rebuildPages runs after
+// every attempt, since an attempt may switch the current model. Throws files::FileReadError.
+CryptoLoadResult CryptoLoadFromFile(DialogService& dialogs, const QString& path, QString& key,
+                                    bool exitOnCancel, const std::function<void()>& rebuildPages);
+
+}  // namespace zorvel::shell

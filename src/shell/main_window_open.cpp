@@ -1,0 +1,268 @@
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "files/config_text_buffer.h"
+#include "files/file_blocks.h"
+#include "files/open_sequence.h"
+#include "model/commands.h"
+#include "shell/button_face.h"
+#include "shell/crypto_load.h"
+#include "shell/device_write.h"
+#include "shell/file_path.h"
+#include "shell/focus_colouring.h"
+#include "shell/form_dialog_set_key_config.h"
+#include "shell/key_press_filter.h"
+#include "shell/main_window.h"
+#include "shell/open_list_dialog.h"
+#include "shell/open_start_file.h"
+#include "shell/qt_text.h"
+#include "shell/reg_device.h"
+#include "shell/save_config.h"
+
+namespace zorvel::shell {
+namespace {
+
+const QStringList kOpenFilters{"Конфигурация прибора (*.ini)", "Конфигурация GSM-прибора (*.gsm)",
+                               "Шифрованная конфигурация (*.cry)",
+                               "Все поддерживаемые форматы (*.ini *.gsm *.cry)"};
+const QStringList kSaveFilters{"Конфигурация прибора (*.ini)", "Конфигурация GSM-прибора (*.gsm)",
+                               "Все поддерживаемые форматы (*.ini *.gsm)"};
+
+QFileDialog* MakeFileDialog(QWidget* parent, const char* name, const QStringList& filters,
+                            QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix("ini");
+    return dialog;
+}
+
+}  // namespace
+
+void TFormMain::BuildFileCommands() {
+    auto find = [this](const char* name) { return findChild<QPushButton*>(name); };
+    OpenListControls controls{findChild<QTreeWidget*>("ListFileConfig"),
+                              findChild<QLabel*>("LabelPozList"),
+                              find("B_CancelOpenList"),
+                              find("B_OpenLIst"),
+                              find("B_OpenDirectly"),
+                              findChild<QTimer*>("TimerTestListConfig")};
+    fileList_ = new OpenFileListView(controls, [this](const QString& path, bool encrypted) {
+        return OpenListFile(path, encrypted);
+    });
+    OpenDialog1_ = MakeFileDialog(this, "OpenDialog1", kOpenFilters, QFileDialog::AcceptOpen);
+    OpenDialog1_->selectNameFilter(kOpenFilters.last());
+    SaveDialog1_ = MakeFileDialog(this, "SaveDialog1", kSaveFilters, QFileDialog::AcceptSave);
+    LogicalDisks_ = new TFormLogicalDisks(this);
+
+    // Each command has a button and a menu item.
+    const struct {
+        const char* button;
+        const char* item;
+        void (TFormMain::*handler)();
+    } commands[] = {{"B_Open", "mnu_Open", &TFormMain::B_OpenClick},
+                    {"B_Save", "mnu_Save", &TFormMain::B_SaveClick},
+                    {"B_SaveToDevice", "mnu_SaveToDevice", &TFormMain::B_SaveToDeviceClick},
+                    {"B_Default", "mnu_Create", &TFormMain::B_DefaultClick}};
+    for (const auto& command : commands) {
+        QPushButton* button = find(command.button);
+        button->setEnabled(true);
+        connect(button, &QPushButton::clicked, this, command.handler);
+        QAction* item = findChild<QAction*>(command.item);
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, command.handler);
+    }
+    connect(controls.cancel, &QPushButton::clicked, this, &TFormMain::B_CancelOpenListClick);
+    connect(controls.directly, &QPushButton::clicked, this, &TFormMain::B_OpenDirectlyClick);
+    // The list's cancel button is the window's cancel button while the list is shown.
+    new KeyPressFilter(*this, [cancel = controls.cancel](int key) {
+        if (key != Qt::Key_Escape || !cancel->isVisible()) {
+            return false;
+        }
+        cancel->click();
+        return true;
+    });
+}
+
+void TFormMain::LoadFormFromFile(const QString& fileKey) {
+    files::LoadFormFromFile(config_, ToCp1251(fileKey));
+    Create_All();
+    Redraw_All();
+}
+
+void TFormMain::ShowOpenedFile(const QString& path, ConfigOrigin origin) {
+    FormatStaticTextStatus(path, origin, QFileInfo(path).lastModified().date(),
+                           ToQString(config_.ParamText(model::cmd::Zorvel, 0, 1)));
+    SetCaption(path);
+}
+
+void TFormMain::ShowDefaults() {
+    FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
+    SetCaption({});
+}
+
+CryptoLoadResult TFormMain::LoadEncrypted(const QString& path, QString& key, bool exitOnCancel) {
+    key = dialogs_->KeyConfig().EditKEYConfig().text();
+    return CryptoLoadFromFile(*dialogs_, path, key, exitOnCancel, [this] { Create_All(); });
+}
+
+QString TFormMain::OpenStartFile() {
+    const StartFile start = FindStartFile(arguments_, settings_.DebugMode, QDir::current());
+    try {
+        switch (start.kind) {
+            case StartFileKind::Plain:
+                files::OpenLoadFromFile(LocalPath(start.path));
+                LoadFormFromFile({});
+                ShowOpenedFile(start.path, ConfigOrigin::SavedFile);
+                return start.path;
+            case StartFileKind::Encrypted: {
+                QString key;
+                switch (LoadEncrypted(start.path, key, true)) {
+                    case CryptoLoadResult::Loaded:
+                        LoadFormFromFile(key);
+                        ShowOpenedFile(start.path, ConfigOrigin::SavedFile);
+                        return start.path;
+                    case CryptoLoadResult::GivenUp:
+                        // Giving up the key of the start file ends the program.
+                        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+                        return {};
+                    case CryptoLoadResult::Refused:
+                        break;
+                }
+                break;
+            }
+            case StartFileKind::None:
+                break;
+        }
+    } catch (const files::FileReadError&) {
+        ReportOpenFault(*dialogs_);
+    }
+    files::SharedConfigText().Clear();
+    LoadFormFromFile({});
+    ShowDefaults();
+    return {};
+}
+
+void TFormMain::B_OpenClick() {
+    const T_ModelSettings& modelSettings = settings_.Models[model::CurrentModel()];
+    if (!modelSettings.ListModeOpenSave) {
+        OpenFileDirectly();
+        return;
+    }
+    QTreeWidget& list = *fileList_->Controls().list;
+    fileList_->OpenFileList(modelSettings.ListPathSave);
+    ButtonVisible(false);
+    list.show();
+    list.setFocus(Qt::OtherFocusReason);
+    if (QTreeWidgetItem* first = list.topLevelItem(0)) {
+        list.setCurrentItem(first);
+        first->setSelected(true);
+    }
+    fileList_->ListFileConfigSelectItem();
+}
+
+void TFormMain::OpenFileDirectly() {
+    if (dialogs_->Run(*OpenDialog1_, "Открыть") != QDialog::Accepted) {
+        return;
+    }
+    const QString path = OpenDialog1_->selectedFiles().value(0);
+    if (path.isEmpty()) {
+        return;
+    }
+    files::SharedConfigText().Clear();
+    try {
+        if (IsEncryptedFileName(path)) {
+            QString key;
+            if (LoadEncrypted(path, key, false) != CryptoLoadResult::Loaded) {
+                return;
+            }
+            LoadFormFromFile(key);
+        } else {
+            files::OpenLoadFromFile(LocalPath(path));
+            LoadFormFromFile({});
+        }
+    } catch (const files::FileReadError&) {
+        ReportOpenFault(*dialogs_);
+        return;
+    }
+    ShowOpenedFile(path, ConfigOrigin::SavedFile);
+    PagesParam_->hide();
+    PagesParam_->show();
+}
+
+bool TFormMain::OpenListFile(const QString& path, bool encrypted) {
+    QTreeWidget& list = *fileList_->Controls().list;
+    files::SharedConfigText().Clear();
+    try {
+        if (encrypted) {
+            QString key;
+            HighlightControl(list, HighlightMode::Normal);
+            const CryptoLoadResult result = LoadEncrypted(path, key, false);
+            HighlightControl(list,
+                             list.hasFocus() ? HighlightMode::Focused : HighlightMode::Normal);
+            if (result != CryptoLoadResult::Loaded) {
+                return false;
+            }
+            LoadFormFromFile(key);
+            ShowOpenedFile(path, ConfigOrigin::DeviceFile);
+        } else {
+            files::OpenLoadFromFile(LocalPath(path));
+            LoadFormFromFile({});
+            ShowOpenedFile(path, ConfigOrigin::SavedFile);
+        }
+    } catch (const files::FileReadError&) {
+        ReportOpenFault(*dialogs_);
+        return false;
+    }
+    list.hide();
+    ButtonVisible(true);
+    return true;
+}
+
+void TFormMain::B_CancelOpenListClick() {
+    fileList_->Controls().list->hide();
+    ButtonVisible(true);
+}
+
+void TFormMain::B_OpenDirectlyClick() {
+    B_CancelOpenListClick();
+    OpenFileDirectly();
+}
+
+void TFormMain::ButtonVisible(bool show) {
+    for (const char* name : {"B_Open", "B_Save", "B_Default"}) {
+        findChild<QWidget*>(name)->setVisible(show);
+    }
+    PagesParam_->setVisible(show);
+    B_SaveToDevice_->setVisible(show && B_SaveToDevice_->isEnabled());
+    for (const char* name : {"mnu_File", "mnu_Device"}) {
+        findChild<QMenu*>(name)->menuAction()->setVisible(show);
+    }
+    for (const char* name : {"mnu_Config", "mnu1_Help"}) {
+        findChild<QAction*>(name)->setVisible(show);
+    }
+    const OpenListControls& list = fileList_->Controls();
+    for (QWidget* control :
+         {static_cast<QWidget*>(list.cancel), static_cast<QWidget*>(list.open),
+          static_cast<QWidget*>(list.directly), static_cast<QWidget*>(list.position)}) {
+        control->setVisible(!show);
+    }
+    if (show) {
+        list.timer->stop();
+    } else {
+        list.timer->start();
+    }
+}
+
+}  // namespace zorvel::shell

@@ -1,0 +1,124 @@
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "files/config_writer.h"
+#include "files/file_name_mask.h"
+#include "files/text_routines.h"
+#include "model/commands.h"
+#include "shell/device_write.h"
+#include "shell/form_dialog_set_key_config.h"
+#include "shell/form_ok_message.h"
+#include "shell/main_window.h"
+#include "shell/qt_text.h"
+#include "shell/reg_device.h"
+#include "shell/save_config.h"
+
+namespace zorvel::shell {
+namespace {
+
+files::FileNameMask MaskOf(const T_ModelSettings& settings) {
+    files::FileNameMask mask;
+    mask.elements = settings.MaskIdent;
+    mask.prefix = ToCp1251(settings.MaskPref);
+    mask.delimiters = {ToCp1251(settings.MaskDelim1), ToCp1251(settings.MaskDelim2),
+                       ToCp1251(settings.MaskDelim3)};
+    mask.suffix = ToCp1251(settings.MaskSuff);
+    return mask;
+}
+
+}  // namespace
+
+QByteArray TFormMain::ConfigurationText() const {
+    std::vector<std::string> lines;
+    files::WriteConfigText(config_, lines, model::CurrentModel());
+    return QByteArray::fromStdString(files::JoinLines(lines));
+}
+
+QString TFormMain::ProposedFileName() const {
+    const T_ModelSettings& settings = settings_.Models[model::CurrentModel()];
+    if (!settings.MaskMode) {
+        return "config.ini";
+    }
+    std::string alias;
+    std::string identifier;
+    if (config_.HasParam(model::cmd::pe)) {
+        identifier = config_.ParamText(model::cmd::gi, 0, 1);
+    } else if (config_.HasParam(model::cmd::oa) && config_.HasParam(model::cmd::gi)) {
+        alias = config_.ParamText(model::cmd::oa, 0, 1);
+        identifier = config_.ParamText(model::cmd::gi, 0, 1);
+    }
+    return ToQString(files::ComposeFileName(MaskOf(settings), alias, identifier));
+}
+
+void TFormMain::B_SaveClick() {
+    UnLoad_All();
+    if (!Check_All(false)) {
+        return;
+    }
+    const QByteArray text = ConfigurationText();
+    const T_ModelSettings& settings = settings_.Models[model::CurrentModel()];
+    // The dialog's first folder is chosen once per run; later it opens where the user left it.
+    if (settings.ListModeOpenSave && !saveFolderSet_) {
+        SaveDialog1_->setDirectory(settings.ListPathSave);
+        saveFolderSet_ = true;
+    }
+    SaveDialog1_->selectFile(ProposedFileName());
+    if (dialogs_->Run(*SaveDialog1_, "Сохранить") != QDialog::Accepted) {
+        return;
+    }
+    const QString path = SaveDialog1_->selectedFiles().value(0);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const FileFault fault = WriteFileSafely(path, text, false); fault != FileFault::None) {
+        ReportFileFault(*dialogs_, fault);
+        return;
+    }
+    dialogs_->AskOk("Операция выполнена", "Конфигурация сохранена", false,
+                    TFormOkMessage::kCaptionFinish, TFormOkMessage::kAlignCentre);
+}
+
+void TFormMain::B_SaveToDeviceClick() {
+    UnLoad_All();
+    if (!Check_All(false)) {
+        return;
+    }
+    LogicalDisks_->FormShow();
+    if (dialogs_->Run(*LogicalDisks_, LogicalDisks_->windowTitle()) != TFormLogicalDisks::kChoose) {
+        return;
+    }
+    const QString root = LogicalDisks_->ChosenRoot();
+    if (root.isEmpty()) {
+        return;
+    }
+    if (const FileFault fault = WriteDeviceFiles(root, ConfigurationText());
+        fault != FileFault::None) {
+        ReportFileFault(*dialogs_, fault);
+        return;
+    }
+    dialogs_->AskOk("Операция выполнена успешно\nФайлы записаны в устройство",
+                    "Для применения настроек необходимо:\n"
+                    "- на компьютере выполнить «безопасное извлечение устройства»\n"
+                    "- отключить кабель USB\n"
+                    "- выключить и снова включить питание прибора",
+                    false, TFormOkMessage::kCaptionFinish, TFormOkMessage::kAlignLeft);
+}
+
+void TFormMain::B_DefaultClick() {
+    if (dialogs_->AskOk("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?",
+                        "(все введённые значения параметров будут потеряны)", true,
+                        TFormOkMessage::kCaptionContinue,
+                        TFormOkMessage::kAlignCentre) != TFormOkMessage::kMain) {
+        return;
+    }
+    PagesParam_->hide();
+    config_.Rebuild(model::CurrentModel());
+    dialogs_->KeyConfig().EditKEYConfig().clear();
+    Create_All();
+    Redraw_All();
+    ShowDefaults();
+    PagesParam_->show();
+}
+
+}  // namespace zorvel::shell

@@ -1,0 +1,343 @@
+#include "shell/open_list_dialog.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "files/config_text_buffer.h"
+#include "files/crypto_list_entry.h"
+#include "files/file_blocks.h"
+#include "files/open_sequence.h"
+#include "files/text_routines.h"
+#include "model/commands.h"
+#include "shell/dialog_fonts.h"
+#include "shell/file_path.h"
+#include "shell/key_press_filter.h"
+#include "shell/qt_text.h"
+#include "text/cp1251.h"
+
+namespace zorvel::shell {
+namespace {
+
+constexpr int kKindRole = Qt::UserRole;
+constexpr int kPendingRole = Qt::UserRole + 1;
+constexpr int kAliasColumn = 1;
+constexpr int kIdentifierColumn = 2;
+constexpr int kFileColumn = 3;
+const QString kAliasPlaceholder = "??????????";
+const QString kIdentifierPlaceholder = "\?\?\?\?-\?\?\?\?-\?\?\?\?";  // escaped: no trigraphs
+const QColor kReadingColour{255, 0, 0};
+const QColor kHotLight{0, 102, 204};
+constexpr int kImageSize = 16;
+
+int& SharedSortDirection() {
+    static int direction = 1;
+    return direction;
+}
+
+QPixmap DrawImage(const std::function<void(QPainter&)>& draw) {
+    QPixmap image(kImageSize, kImageSize);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    draw(painter);
+    return image;
+}
+
+void PlainFile(QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3.5, 1.5, 10, 13));
+    for (int y = 5; y <= 11; y += 3) {
+        p.drawLine(QPointF(5.5, y + 0.5), QPointF(11.5, y + 0.5));
+    }
+}
+
+void EncryptedFile(QPainter& p) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(90, 90, 90), 2));
+    p.drawArc(QRectF(4, 1.5, 8, 9), 0, 180 * 16);
+    p.drawLine(QPointF(4, 6), QPointF(4, 8));
+    p.drawLine(QPointF(12, 6), QPointF(12, 8));
+    p.setPen(QPen(QColor(120, 80, 0), 1));
+    p.setBrush(QColor(230, 180, 40));
+    p.drawRect(QRectF(2.5, 7.5, 11, 7));
+}
+
+void Triangle(QPainter& p, bool up, const QColor& colour, qreal top, qreal height) {
+    QPainterPath path;
+    const qreal tip = up ? top : top + height;
+    const qreal base = up ? top + height : top;
+    path.moveTo(8, tip);
+    path.lineTo(3, base);
+    path.lineTo(13, base);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+}
+
+// An entry not read yet: placeholders and the pending mark.
+void SetPending(QTreeWidgetItem& item) {
+    item.setText(kAliasColumn, kAliasPlaceholder);
+    item.setText(kIdentifierColumn, kIdentifierPlaceholder);
+    item.setData(0, kPendingRole, true);
+}
+
+QString PathOf(const QString& folder, const QTreeWidgetItem& item) {
+    return QDir(folder).filePath(item.text(kFileColumn));
+}
+
+// Comparison of two entries by a column, before the sort direction is applied.
+int CompareBy(int column, const QTreeWidgetItem& a, const QTreeWidgetItem& b) {
+    if (column == 0) {
+        return a.data(0, kKindRole).toInt() - b.data(0, kKindRole).toInt();
+    }
+    const std::string left = text::UpperCp1251(ToCp1251(a.text(column)));
+    const std::string right = text::UpperCp1251(ToCp1251(b.text(column)));
+    return left.compare(right);
+}
+
+}  // namespace
+
+int OpenFileListView::SortDirection() {
+    return SharedSortDirection();
+}
+
+OpenFileListView::OpenFileListView(OpenListControls controls,
+                                   std::function<bool(const QString&, bool)> open)
+    : QObject(controls.list),
+      controls_(controls),
+      open_(std::move(open)),
+      preview_(model::CurrentModel()) {
+    images_ = {QIcon(DrawImage(PlainFile)), QIcon(DrawImage(EncryptedFile)),
+               QIcon(DrawImage([](QPainter& p) {
+                   Triangle(p, true, QColor(150, 150, 150), 1, 6);
+                   Triangle(p, false, QColor(150, 150, 150), 9, 6);
+               })),
+               QIcon(DrawImage([](QPainter& p) { Triangle(p, true, kHotLight, 4, 8); })),
+               QIcon(DrawImage([](QPainter& p) { Triangle(p, false, kHotLight, 4, 8); }))};
+
+    QTreeWidget& list = *controls_.list;
+    list.setRootIsDecorated(false);
+    list.setItemsExpandable(false);
+    list.setUniformRowHeights(true);
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setSortingEnabled(false);
+    list.setIconSize(QSize(kImageSize, kImageSize));
+    list.setFont(PixelFont("Courier New", 19, kBold));
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::Highlight));
+    // The selection stays visible while the list does not have the focus.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    list.setPalette(palette);
+    list.setStyleSheet(
+        "QTreeView::item { border-right: 1px solid #c8c8c8; border-bottom: 1px solid #c8c8c8; }");
+    list.setHeaderLabels({"", "Псевдоним", "Идентификатор", "Файл"});
+    list.headerItem()->setTextAlignment(kIdentifierColumn, Qt::AlignCenter);
+    list.header()->setSectionsClickable(true);
+    list.header()->setSectionsMovable(false);
+    list.header()->setStretchLastSection(false);
+    SetHeaderImages(-1, kUnsorted);
+
+    controls_.position->setFont(PixelFont("Arial", 27, kBold));
+    controls_.position->setAlignment(Qt::AlignCenter);
+    const QRect area = list.geometry();
+    controls_.position->setGeometry(area.left(), area.bottom() + 1, area.width(), 32);
+    list.resize(area.width(), area.height() - 12);
+    controls_.cancel->setToolTip("отменить выбор файла");
+    controls_.open->setToolTip("Открыть выбранный файл");
+    controls_.directly->setToolTip(
+        "Открыть файл конфигурации с использованием стандартного диалога выбора");
+
+    QObject::connect(&list, &QTreeWidget::itemSelectionChanged, this,
+                     [this] { ListFileConfigSelectItem(); });
+    QObject::connect(list.header(), &QHeaderView::sectionClicked, this,
+                     [this](int column) { ListFileConfigColumnClick(column); });
+    QObject::connect(&list, &QTreeWidget::itemDoubleClicked, this,
+                     [this] { ListFileConfigDblClick(); });
+    QObject::connect(controls_.open, &QPushButton::clicked, this,
+                     [this] { ListFileConfigDblClick(); });
+    new KeyPressFilter(list, [this](int key) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            return false;
+        }
+        ListFileConfigKeyPress();
+        return true;
+    });
+    QObject::connect(controls_.timer, &QTimer::timeout, this,
+                     [this] { TimerTestListConfigTimer(); });
+}
+
+void OpenFileListView::SetHeaderImages(int sortedColumn, Image image) {
+    for (int column = 0; column < kColumnCount; ++column) {
+        controls_.list->headerItem()->setIcon(column,
+                                              images_[column == sortedColumn ? image : kUnsorted]);
+    }
+}
+
+void OpenFileListView::OpenFileList(const QString& folder) {
+    controls_.list->clear();
+    SetHeaderImages(-1, kUnsorted);
+    folder_ = folder;
+    FindFileList(folder, false);
+    FindFileList(folder, true);
+    SetPosition();
+    SetTextColour(*controls_.position, kReadingColour);
+}
+
+void OpenFileListView::FindFileList(const QString& folder, bool encrypted) {
+    const QStringList names = QDir(folder).entryList(
+        {encrypted ? "*.cry" : "*.ini"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    int count = 0;
+    for (const QString& name : names) {
+        auto* item = new QTreeWidgetItem(controls_.list);
+        item->setText(kFileColumn, name);
+        item->setTextAlignment(kIdentifierColumn, Qt::AlignCenter);
+        item->setData(0, kKindRole, encrypted ? kEncryptedImage : kPlainImage);
+        ++count;
+        ReadItem(*item, count <= kReadAtOnce);
+    }
+}
+
+void OpenFileListView::ReadItem(QTreeWidgetItem& item, bool readable) {
+    if (Encrypted(item)) {
+        TestCryptoFile(item, readable);
+    } else {
+        TestNormalFile(item, readable);
+    }
+}
+
+void OpenFileListView::TestNormalFile(QTreeWidgetItem& item, bool readable) {
+    item.setIcon(0, images_[kPlainImage]);
+    if (!readable) {
+        SetPending(item);
+        return;
+    }
+    std::string alias;
+    std::string identifier;
+    try {
+        preview_.Rebuild(model::CurrentModel());
+        files::SharedConfigText().SetText(files::ReadFileBlocks(LocalPath(PathOf(folder_, item))));
+        files::LoadFormFromFile(preview_, "");
+        alias = preview_.ParamText(model::cmd::oa, 0, 1);
+        if (preview_.HasParam(model::cmd::gi)) {
+            identifier = preview_.ParamText(model::cmd::gi, 0, 1);
+            files::FormatGroups(identifier, files::kHexDigits, '-', '0', 4, -12, true);
+        }
+    } catch (const files::FileReadError&) {
+        // A file that vanished or cannot be read shows empty details rather than staying pending.
+    }
+    item.setText(kAliasColumn, ToQString(alias));
+    item.setText(kIdentifierColumn, ToQString(identifier));
+    item.setData(0, kPendingRole, false);
+}
+
+void OpenFileListView::TestCryptoFile(QTreeWidgetItem& item, bool readable) {
+    item.setIcon(0, images_[kEncryptedImage]);
+    if (!readable) {
+        SetPending(item);
+        return;
+    }
+    files::CryptoListEntry entry;
+    try {
+        entry = files::ReadCryptoListEntry(LocalPath(PathOf(folder_, item)));
+    } catch (const files::FileReadError&) {
+        // As for a plain file: empty details.
+    }
+    item.setText(kAliasColumn, ToQString(entry.name));
+    item.setText(kIdentifierColumn, ToQString(entry.identifier));
+    item.setData(0, kPendingRole, false);
+}
+
+void OpenFileListView::TimerTestListConfigTimer() {
+    int found = 0;
+    for (int row = 0; row < Count() && found < kReadPerTick; ++row) {
+        QTreeWidgetItem& item = *Item(row);
+        if (Pending(item)) {
+            ++found;
+            ReadItem(item, true);
+        }
+    }
+    if (found < kReadPerTick) {
+        controls_.timer->stop();
+        SetTextColour(*controls_.position, kHotLight);
+    }
+}
+
+void OpenFileListView::SetPosition() {
+    QTreeWidgetItem* current = controls_.list->currentItem();
+    const bool selected = current != nullptr && current->isSelected();
+    const int number = selected ? controls_.list->indexOfTopLevelItem(current) + 1 : 0;
+    controls_.position->setText(QString("%1 из %2").arg(number).arg(Count()));
+}
+
+void OpenFileListView::ListFileConfigSelectItem() {
+    SetPosition();
+    controls_.open->setEnabled(!controls_.list->selectedItems().isEmpty());
+}
+
+void OpenFileListView::ListFileConfigColumnClick(int column) {
+    int& direction = SharedSortDirection();
+    direction = -direction;
+    QTreeWidget& list = *controls_.list;
+    QTreeWidgetItem* current = list.currentItem();
+    const bool selected = current != nullptr && current->isSelected();
+    QList<QTreeWidgetItem*> items;
+    while (list.topLevelItemCount() > 0) {
+        items.append(list.takeTopLevelItem(0));
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [column, direction](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                         return CompareBy(column, *a, *b) * direction < 0;
+                     });
+    list.addTopLevelItems(items);
+    if (current != nullptr) {
+        list.setCurrentItem(current);
+        current->setSelected(selected);
+        list.scrollToItem(current);
+    }
+    SetHeaderImages(column, direction > 0 ? kAscending : kDescending);
+    SetPosition();
+}
+
+void OpenFileListView::ListFileConfigKeyPress() {
+    ListFileConfigDblClick();
+}
+
+void OpenFileListView::ListFileConfigDblClick() {
+    const QList<QTreeWidgetItem*> selected = controls_.list->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    open_(PathOf(folder_, *selected.first()), Encrypted(*selected.first()));
+}
+
+QTreeWidgetItem* OpenFileListView::Item(int row) const {
+    return controls_.list->topLevelItem(row);
+}
+
+int OpenFileListView::Count() const {
+    return controls_.list->topLevelItemCount();
+}
+
+bool OpenFileListView::Pending(const QTreeWidgetItem& item) {
+    return item.data(0, kPendingRole).toBool();
+}
+
+bool OpenFileListView::Encrypted(const QTreeWidgetItem& item) {
+    return item.data(0, kKindRole).toInt() == kEncryptedImage;
+}
+
+}  // namespace zorvel::shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class QWidget;
 
 namespace zorvel::model {
@@ -7,9 +9,13 @@ class T_ComDevice_Config;
 }
 namespace zorvel::shell {
 class DialogService;
-}
+class T_RegDevice;
+}  // namespace zorvel::shell
 
 namespace zorvel::pages {
+
+class Page;
+enum class PageId : std::uint8_t;
 
 // What a page may ask of the main window. Cross-page calls go through here too.
 class PageHost {
@@ -19,6 +25,10 @@ class PageHost {
     // The configuration the pages edit.
     virtual model::T_ComDevice_Config& Config() = 0;
     virtual shell::DialogService& Dialogs() = 0;
+    // The program settings.
+    virtual const shell::T_RegDevice& Settings() const = 0;
+    // Another page, for the calls one page makes on another.
+    virtual Page& PageOf(PageId id) = 0;
     // Shows or hides the tab of a page's sheet.
     virtual void SetTabVisible(QWidget& sheet, bool visible) = 0;
     // Brings the sheet to the front and gives the control (when not null) the focus.

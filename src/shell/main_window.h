@@ -46,6 +46,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     // PageHost.
     model::T_ComDevice_Config& Config() override { return config_; }
     DialogService& Dialogs() override { return *dialogs_; }
+    const T_RegDevice& Settings() const override { return settings_; }
     void SetTabVisible(QWidget& sheet, bool visible) override;
     void GotoItem(QWidget& sheet, QWidget* control) override;
     void Event_Enter(QWidget& sender) override;
@@ -56,7 +57,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void Redraw_All();
     void UnLoad_All();
     bool Check_All(bool mode);
-    pages::Page& PageOf(pages::PageId id) { return *pages_[static_cast<int>(id)]; }
+    pages::Page& PageOf(pages::PageId id) override { return *pages_[static_cast<int>(id)]; }
 
     // The model menu.
     void Create_Menu();

@@ -4,6 +4,7 @@
 
 #include "model/builtin_secrets.h"
 #include "model/device_models.h"
+#include "platform/ibutton_library.h"
 #include "shell/qt_text.h"
 
 namespace zorvel::shell {
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* kDevice = "Device";
 constexpr const char* kHideHint = "HideHint";
 constexpr const char* kPortTM = "PortTM";
+constexpr const char* kTmexLibrary = "TmexLibrary";
 constexpr const char* kDefaultChannelKey = "DefaultChannelKey";
 constexpr const char* kFactoryPassword = "FactoryPassword";
 constexpr const char* kMaskIdentNames[] = {"MaskIdent1", "MaskIdent2", "MaskIdent3", "MaskIdent4"};
@@ -88,6 +90,7 @@ void T_RegDevice::Load() {
     }
     HideHint = ReadFlag(store_, kHideHint, false);
     PortTM = store_.value(kPortTM, 0).toInt();
+    TmexLibrary = store_.value(kTmexLibrary, platform::DefaultTmexLibraryName()).toString();
     // The core holds the family's values until the settings are handed to it.
     DefaultChannelKey =
         store_.value(kDefaultChannelKey, ToQString(model::Secrets().channelKey)).toString();
@@ -107,6 +110,7 @@ void T_RegDevice::Save() {
     store_.setValue(kDevice, Device);
     WriteFlag(store_, kHideHint, HideHint);
     store_.setValue(kPortTM, PortTM);
+    store_.setValue(kTmexLibrary, TmexLibrary);
     store_.setValue(kDefaultChannelKey, DefaultChannelKey);
     store_.setValue(kFactoryPassword, FactoryPassword);
     for (const model::TDeviceImage& row : model::DeviceModelTable()) {

@@ -51,6 +51,9 @@ class T_RegDevice {
     bool HideHint = false;
     bool DebugMode = false;  // from the command line; not stored
     std::int32_t PortTM = 0;
+    // File name of the iButton reader library, looked for in the program's and the system's
+    // library folders only.
+    QString TmexLibrary;
     QString ProgramDir;  // ends with a separator; not stored
     // Secrets of the device family that a service organisation may change; handed to the core
     // at start-up and never shown.

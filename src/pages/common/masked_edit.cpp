@@ -1,0 +1,39 @@
+#include "pages/common/masked_edit.h"
+
+#include <QLineEdit>
+#include <QProxyStyle>
+
+#include "pages/page_rows.h"
+#include "shell/focus_colouring.h"
+
+namespace zorvel::pages {
+namespace {
+
+// Masks with "*" whatever the platform's own password character is.
+class StarMaskStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) {
+            return '*';
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, int maxLength,
+                          shell::InputFilter filter) {
+    QLineEdit& edit = *MakeEdit(parent, name, width, maxLength, filter);
+    auto* style = new StarMaskStyle;
+    style->setParent(&edit);
+    edit.setStyle(style);
+    edit.setEchoMode(QLineEdit::Password);
+    shell::OnFocusChange(edit, [&edit](bool entered) {
+        edit.setEchoMode(entered ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    return edit;
+}
+
+}  // namespace zorvel::pages

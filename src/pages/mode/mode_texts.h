@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+// The model-dependent captions and lists of the page "Режимы", for the current model.
+namespace zorvel::pages::mode_texts {
+
+QString UnlockModeCaption();
+QString LockNoIPCaption();
+// The hint number of the "arming without a link" box.
+int LockNoIPHint();
+QStringList MasterChannelItems();
+QStringList RuleSmsItems();
+// " (выкл)" for 0, otherwise the position in parentheses.
+QString AccelValue(int position);
+
+}  // namespace zorvel::pages::mode_texts

@@ -1,0 +1,136 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "model/commands.h"
+#include "pages/page.h"
+#include "pages_fixture.h"
+
+namespace zorvel::pages::testing {
+namespace {
+
+namespace cmd = model::cmd;
+
+constexpr int kDefault = 1;
+constexpr int kClosed = 2;
+constexpr int kFix = 4;
+
+// A model-12 configuration that passes every check.
+void MakeValid(model::T_ComDevice_Config& config) {
+    config.SetParamText(cmd::password, 0, 1, "52871");
+    config.SetParamText(cmd::ks, 1, 1, "key");
+}
+
+struct RuleCase {
+    const char* name;
+    PageId page;
+    void (*spoil)(model::T_ComDevice_Config&);
+    const char* focus;
+    const char* sheet;
+};
+
+const RuleCase kRuleCases[] = {
+    {"attempts", PageId::Mode, [](auto& c) { c.SetParamNum(cmd::ca, 0, 1, 0); },
+     "E_Mode_SIM_CountConect", "Tab_Mode"},
+    {"return delay", PageId::Mode,
+     [](auto& c) {
+         c.SetParamNum(cmd::cm, 0, 1, 2);
+         c.SetParamNum(cmd::cm, 0, 2, 0);
+     },
+     "E_Mode_SIMDelay", "Tab_Mode"},
+    {"period 1", PageId::Common, [](auto& c) { c.SetParamNum(cmd::cb, 1, 1, 49); },
+     "E_Common_BalanceDelay1", "Tab_Common"},
+    {"period 2", PageId::Common, [](auto& c) { c.SetParamNum(cmd::cb, 2, 1, 49); },
+     "E_Common_BalanceDelay2", "Tab_Common"},
+    {"request 1", PageId::Common, [](auto& c) { c.SetParamNum(cmd::cb, 1, 1, 2); },
+     "E_Common_BalancePhone1", "Tab_Common"},
+    {"request 2", PageId::Common, [](auto& c) { c.SetParamNum(cmd::cb, 2, 1, 2); },
+     "E_Common_BalancePhone2", "Tab_Common"},
+    {"threshold 1", PageId::Common, [](auto& c) { c.SetParamNum(cmd::ct, 1, 1, 0); },
+     "E_Common_BalanceVal1", "Tab_Common"},
+    {"threshold 2", PageId::Common, [](auto& c) { c.SetParamNum(cmd::ct, 2, 1, 300); },
+     "E_Common_BalanceVal2", "Tab_Common"},
+    {"short password", PageId::Common, [](auto& c) { c.SetParamText(cmd::password, 0, 1, "12"); },
+     "E_Common_Password", "Tab_Common"},
+    {"factory password", PageId::Common,
+     [](auto& c) { c.SetParamText(cmd::password, 0, 1, "47193"); }, "E_Common_Password",
+     "Tab_Common"},
+    {"file key", PageId::Common, [](auto& c) { c.SetParamText(cmd::ks, 1, 1, ""); }, "E_Common_KEY",
+     "Tab_Common"},
+};
+
+TEST_F(PagesTest, FixGoesToTheFaultyControl) {
+    for (const RuleCase& c : kRuleCases) {
+        SCOPED_TRACE(c.name);
+        Show(12);
+        main_->activateWindow();
+        MakeValid(Config());
+        c.spoil(Config());
+        main_->Redraw_All();
+        Find<QTabWidget>("PagesParam").setCurrentIndex(3);
+        runner_.asked.clear();
+        runner_.answers = {kFix};
+        EXPECT_FALSE(main_->PageOf(c.page).Check(false));
+        ASSERT_EQ(runner_.asked.size(), 1u);
+        EXPECT_EQ(runner_.asked[0].dialog, "TFormErrorMessage");
+        EXPECT_EQ(Find<QTabWidget>("PagesParam").currentWidget(), &Find(c.sheet));
+        EXPECT_EQ(main_->focusWidget(), &Find(c.focus));
+    }
+}
+
+TEST_F(PagesTest, DefaultStoresTheDefaultRedrawsAndGoesOn) {
+    Show(12);
+    MakeValid(Config());
+    Config().SetParamNum(cmd::cb, 1, 1, 60);
+    Config().SetParamNum(cmd::ct, 2, 1, 0);
+    main_->Redraw_All();
+    runner_.answers = {kDefault, kDefault};
+    EXPECT_TRUE(main_->PageOf(PageId::Common).Check(false));
+    EXPECT_EQ(runner_.asked.size(), 2u);
+    EXPECT_EQ(Config().ParamNum(cmd::cb, 1, 1), 0);
+    EXPECT_EQ(Config().ParamNum(cmd::ct, 2, 1), 10);
+    EXPECT_EQ(Find<QLineEdit>("E_Common_BalanceDelay1").text(), "0");
+    EXPECT_EQ(Find<QLineEdit>("E_Common_BalanceVal2").text(), "10");
+
+    Config().SetParamNum(cmd::ca, 0, 1, 99);
+    runner_.answers = {kDefault};
+    EXPECT_TRUE(main_->PageOf(PageId::Mode).Check(false));
+    EXPECT_EQ(Config().ParamNum(cmd::ca, 0, 1), 3);
+    EXPECT_EQ(Find<QLineEdit>("E_Mode_SIM_CountConect").text(), "3");
+}
+
+TEST_F(PagesTest, ClosingTheDialogFailsWithoutMovingTheFocus) {
+    Show(12);
+    MakeValid(Config());
+    Config().SetParamText(cmd::ks, 1, 1, "");
+    Find<QTabWidget>("PagesParam").setCurrentIndex(1);
+    runner_.answers = {kClosed};
+    EXPECT_FALSE(main_->PageOf(PageId::Common).Check(false));
+    EXPECT_EQ(Find<QTabWidget>("PagesParam").currentIndex(), 1);
+}
+
+TEST_F(PagesTest, TheOverallCheckUsesTheAdministratorWordsOnModel22) {
+    Show(22);
+    Config().SetParamText(cmd::ks, 1, 1, "key");
+    Config().SetParamText(cmd::password, 0, 1, "1234");
+    runner_.answers = {kFix};
+    EXPECT_FALSE(main_->Check_All(false));
+    ASSERT_EQ(runner_.asked.size(), 1u);
+    EXPECT_EQ(runner_.asked[0].text,
+              QString::fromUtf8("Пароль администратора должен иметь длину 5 символов"));
+    EXPECT_EQ(main_->focusWidget(), &Find("E_Common_Password"));
+}
+
+TEST_F(PagesTest, AValidConfigurationPassesTheOverallCheckSilently) {
+    for (model::ModelNumber m : {1, 12, 18, 22}) {
+        SCOPED_TRACE(int(m));
+        Show(m);
+        MakeValid(Config());
+        runner_.asked.clear();
+        EXPECT_TRUE(main_->Check_All(false));
+        EXPECT_TRUE(runner_.asked.empty());
+    }
+}
+
+}  // namespace
+}  // namespace zorvel::pages::testing

@@ -24,6 +24,9 @@ namespace {
 
 bool editorsCommitFlag = true;
 
+// A string grid starts with five rows and five columns, the first of each fixed.
+constexpr int kStringGridDefaultCount = 5;
+
 // Data cells are painted by the grid, so that every descendant draws them its own way.
 class GridCellDelegate : public QStyledItemDelegate {
   public:
@@ -113,8 +116,8 @@ TEditSG::TEditSG(model::T_ComDevice_Config& config, QTableWidget* templateGrid)
     if (QAbstractButton* corner = CornerOf(this)) {
         corner->installEventFilter(this);
     }
-    SetRowCount(2);
-    SetColCount(2);
+    SetRowCount(kStringGridDefaultCount);
+    SetColCount(kStringGridDefaultCount);
     SetDefaultRowHeight(templateGrid->verticalHeader()->defaultSectionSize() - GridLineWidth());
     setVisible(templateGrid->isVisibleTo(templateGrid->parentWidget()));
     QWidget::setTabOrder(templateGrid, this);

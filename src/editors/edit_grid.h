@@ -31,8 +31,9 @@ class TEditSG : public QTableWidget {
     Q_OBJECT
 
   public:
-    // Takes parent, geometry, font, default row height, tab order and name from the page's
-    // placeholder grid, which the page frees afterwards.
+    // Takes parent, geometry, font, tab order and name from the page's placeholder grid, which
+    // the page frees afterwards; the default row height is the placeholder's default row section
+    // less the grid line.
     TEditSG(model::T_ComDevice_Config& config, QTableWidget* templateGrid);
     ~TEditSG() override;
 

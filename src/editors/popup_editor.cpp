@@ -1,5 +1,7 @@
 #include "editors/popup_editor.h"
 
+#include <QMouseEvent>
+
 #include "editors/edit_grid.h"
 
 namespace zorvel::editors {
@@ -40,6 +42,21 @@ void PopupEditor::ReturnFocusToGrid(QWidget& editor, TEditSG& grid) {
         popup->ReturnFocusToGrid();
     } else {
         grid.setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void PopupEditor::mousePressEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // A press outside closes the popup (its close handler sees the edited row); a press on a
+    // cell of the grid then makes that cell current, as it would have without the popup.
+    close();
+    const QPoint inGrid = grid_->viewport()->mapFromGlobal(event->globalPosition().toPoint());
+    const QModelIndex pressed = grid_->indexAt(inGrid);
+    if (grid_->viewport()->rect().contains(inGrid) && pressed.isValid()) {
+        grid_->SetCurrentCell(pressed.column() + 1, pressed.row() + 1);
     }
 }
 

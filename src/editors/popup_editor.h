@@ -52,6 +52,7 @@ class PopupEditor : public QWidget {
 
   protected:
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     TEditSG* grid_;

@@ -81,6 +81,20 @@ TEST_F(MaskEditorTest, EnterAndClickElsewhereStoreTheTextEscapeDoesNot) {
     EXPECT_FALSE(popup_->isVisible());
 }
 
+TEST_F(MaskEditorTest, APressOnAnotherCellStoresTheTextAndMakesThatCellCurrent) {
+    OpenCell(1, 2);
+    QTest::keyClicks(edit_, QStringLiteral("45"));
+    const QPoint otherCell = grid_->mapTo(&window_, grid_->CellRect(2, 5).center());
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, otherCell);
+    EXPECT_FALSE(popup_->isVisible());
+    ASSERT_EQ(closes_.size(), 1u);
+    EXPECT_TRUE(closes_[0].accepted);
+    EXPECT_EQ(closes_[0].row, 2);  // the close handler saw the edited row
+    EXPECT_EQ(stored_[0], QStringLiteral("45"));
+    EXPECT_EQ(grid_->Row(), 5);
+    EXPECT_EQ(grid_->Col(), 2);
+}
+
 TEST_F(MaskEditorTest, TypingAndPastingKeepOnlyTheClassCharacters) {
     OpenCell(1, 1);
     QTest::keyClicks(edit_, QStringLiteral("1a2"));

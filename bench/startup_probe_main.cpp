@@ -1,0 +1,16 @@
+// The configurator's own start-up, ending as soon as the main window has been shown: the process
+// that the start-up benchmark times.
+#include <QApplication>
+#include <QTimer>
+
+#include "shell/main_window.h"
+#include "shell/startup.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const auto configurator = zorvel::shell::StartConfigurator(app.arguments().mid(1));
+    QObject::connect(configurator->main.get(), &zorvel::shell::TFormMain::FirstShown, &app,
+                     [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
+    configurator->main->show();
+    return app.exec();
+}

@@ -142,8 +142,11 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     list.setPalette(palette);
+    // Grid lines; an item style sheet also has to name the selection's colours.
     list.setStyleSheet(
-        "QTreeView::item { border-right: 1px solid #c8c8c8; border-bottom: 1px solid #c8c8c8; }");
+        "QTreeView::item { border-right: 1px solid #c8c8c8; border-bottom: 1px solid #c8c8c8; }"
+        "QTreeView::item:selected { background: palette(highlight);"
+        " color: palette(highlighted-text); }");
     list.setHeaderLabels({"", "Псевдоним", "Идентификатор", "Файл"});
     list.headerItem()->setTextAlignment(kIdentifierColumn, Qt::AlignCenter);
     list.header()->setSectionsClickable(true);
@@ -158,6 +161,8 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
     list.resize(area.width(), area.height() - 12);
     controls_.cancel->setToolTip("отменить выбор файла");
     controls_.open->setToolTip("Открыть выбранный файл");
+    // The longest caption of the bar needs a smaller font to fit under its image.
+    controls_.directly->setFont(PixelFont("Arial", 12, kBold | kItalic));
     controls_.directly->setToolTip(
         "Открыть файл конфигурации с использованием стандартного диалога выбора");
 

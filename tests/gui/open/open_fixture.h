@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
-#include <typeinfo>
 #include <memory>
 #include <ostream>
+#include <typeinfo>
 #include <vector>
 
 #include "files/config_text_buffer.h"

@@ -30,6 +30,8 @@ bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
         const int answer = host.Dialogs().AskErrorContinue(
             DialogText(fault->error), DialogText(fault->recommendation), offersDefault);
         if (answer == kAnswerFix) {
+            // The window gets the focus back from the dialog along with the control.
+            sheet.window()->activateWindow();
             host.GotoItem(sheet, sheet.findChild<QWidget*>(QString::fromStdString(fault->focus)));
             return false;
         }

@@ -131,7 +131,7 @@ void PageCommon::BuildControls() {
     c_ = std::make_unique<CommonControls>();
     c_->panel = new QFrame(&Sheet());
     c_->panel->setObjectName("Panel_Common");
-    c_->panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    c_->panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     const bool remote = ModelHas(cmd::cm);
     QWidget& panel = *c_->panel;
     c_->key = MakeRow(

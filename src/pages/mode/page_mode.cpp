@@ -75,10 +75,11 @@ QComboBox& ComboOf(const Row& row) {
     return static_cast<QComboBox&>(*row.editor);
 }
 
-// Places the check box on its own row; the row height when shown, else 0.
-int PlaceCheck(QCheckBox& box, bool show, int left, int top, int hint) {
+// Places the check box on its own row as wide as the row, so that the row lights up whole; the
+// row height when shown, else 0.
+int PlaceCheck(QCheckBox& box, bool show, int left, int top, int width, int hint) {
     shell::SetHelp(box, hint);
-    box.move(left, top);
+    box.setGeometry(left, top, width, kRowHeight);
     box.setVisible(show);
     return show ? box.height() + kRowGap : 0;
 }
@@ -251,10 +252,11 @@ int PageMode::Create_Mode_Guard(bool show, int top, int width) {
     QGroupBox& group = *c_->guard;
     show = show && (ModelHas(cmd::ci) || ModelHas(cmd::rm) || ModelHas(cmd::kb));
     int y = kGroupInnerTop;
-    y += PlaceCheck(*c_->unlockMode, ModelHas(cmd::rm), kGroupInnerLeft, y, 221);
-    y += PlaceCheck(*c_->lockNoIP, ModelHas(cmd::ci), kGroupInnerLeft, y,
+    const int rowWidth = width - 2 * kGroupInnerLeft;
+    y += PlaceCheck(*c_->unlockMode, ModelHas(cmd::rm), kGroupInnerLeft, y, rowWidth, 221);
+    y += PlaceCheck(*c_->lockNoIP, ModelHas(cmd::ci), kGroupInnerLeft, y, rowWidth,
                     mode_texts::LockNoIPHint());
-    y += PlaceCheck(*c_->radioKTS, ModelHas(cmd::kb), kGroupInnerLeft, y, 222);
+    y += PlaceCheck(*c_->radioKTS, ModelHas(cmd::kb), kGroupInnerLeft, y, rowWidth, 222);
     const int height = y - kGroupInnerTop + 30 - kRowGap;
     group.setGeometry(kPageMargin, top, width, height);
     group.setVisible(show);
@@ -265,7 +267,7 @@ int PageMode::Create_Mode_Common(bool show, int top, int width) {
     QGroupBox& group = *c_->general;
     const int half = width / 2;
     int y = kGroupInnerTop;
-    PlaceCheck(*c_->logEnable, true, kGroupInnerLeft, y, 231);
+    PlaceCheck(*c_->logEnable, true, kGroupInnerLeft, y, half - 2 * kGroupInnerLeft, 231);
 
     // The tilt sensor in the right half of the first row; the track bar leaves room for its value.
     const bool tilt = ModelHas(cmd::al);
@@ -303,7 +305,8 @@ int PageMode::Create_Mode_Common(bool show, int top, int width) {
             y += PlaceAligned(r.row, kGroupInnerLeft, y, half - kGroupInnerLeft) + kRowGap;
         }
     }
-    y += PlaceCheck(*c_->typeGsm, ModelHas(cmd::at), kGroupInnerLeft, y, 236);
+    y += PlaceCheck(*c_->typeGsm, ModelHas(cmd::at), kGroupInnerLeft, y,
+                    width - 2 * kGroupInnerLeft, 236);
     const int height = y + kRowGap;
     group.setGeometry(kPageMargin, top, width, height);
     group.setVisible(show);

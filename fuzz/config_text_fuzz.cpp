@@ -20,15 +20,19 @@ namespace {
 namespace files = zorvel::files;
 namespace model = zorvel::model;
 
-// The text with the end of its first line trimmed. A text without a header line takes its first
-// words as header, which may end in blanks or control characters; written, that header is read
-// back without them like every "STR+" value.
-std::string WithoutHeaderEnd(const std::string& text) {
+// The text with its header line as reading takes it back. A text without a header line takes its
+// first words as header; they may end in blanks or control characters, which reading the written
+// header line drops like at the end of every "STR+" value, and a header left empty reads as the
+// unknown header.
+std::string WithHeaderReadBack(const std::string& text) {
     const std::size_t lineEnd = std::min(text.find("\r\n"), text.size());
     std::size_t end = lineEnd;
     while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= 32)
         --end;
-    return text.substr(0, end) + text.substr(lineEnd);
+    std::string header = text.substr(0, end);
+    if (header == "Zorvel-")
+        header += "??????";
+    return header + text.substr(lineEnd);
 }
 
 std::string Save() {
@@ -53,15 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files::OpenLoadFromText(text);
     const std::string written = Save();
 
-    // Opening the written text again keeps the model and gives the same text, but for the end of
-    // the header line. Model 14's default `so` partitions exceed the four its schema reads back,
-    // so its text settles one round later.
+    // Opening the written text again keeps the model and gives the same text, but for what reading
+    // drops from the header line. Model 14's default `so` partitions exceed the four its schema
+    // reads back, so its text settles one round later.
     const model::ModelNumber m = model::CurrentModel();
     files::OpenLoadFromText(written);
     if (model::CurrentModel() != m)
         std::abort();
     const std::string again = Save();
-    if (WithoutHeaderEnd(again) == WithoutHeaderEnd(written))
+    if (WithHeaderReadBack(again) == WithHeaderReadBack(written))
         return 0;
     if (m != 14)
         std::abort();

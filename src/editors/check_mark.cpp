@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "editors/edit_grid.h"
+#include "editors/font_size.h"
 
 namespace zorvel::editors {
 namespace {
@@ -19,16 +20,6 @@ const QString kWingdings = QStringLiteral("Wingdings");
 bool HasWingdings() {
     static const bool has = QFontDatabase::families().contains(kWingdings, Qt::CaseInsensitive);
     return has;
-}
-
-QFont GlyphFont(const QFont& font) {
-    QFont glyph = font;
-    if (font.pointSizeF() > 0) {
-        glyph.setPointSizeF(font.pointSizeF() + 2);
-    } else {
-        glyph.setPixelSize(font.pixelSize() + 2);
-    }
-    return glyph;
 }
 
 // A box as tall as the font's capitals, on the text line, with a tick when ticked.
@@ -71,7 +62,7 @@ const QString& TickedBoxText() {
 
 void DrawCheckMarkText(QPainter& painter, const QRect& rect, const QString& text,
                        const QFont& font) {
-    QFont glyphFont = GlyphFont(font);
+    QFont glyphFont = WithSizeOf(font, font, 2);
     if (HasWingdings()) {
         glyphFont.setFamily(kWingdings);
         painter.setFont(glyphFont);

@@ -2,19 +2,12 @@
 
 #include "editors/check_box_editor.h"
 #include "editors/check_list_editors.h"
+#include "editors/font_size.h"
 #include "editors/list_editors.h"
 #include "editors/mask_editors.h"
 
 namespace zorvel::editors {
 namespace {
-
-void SetFontSize(QFont& font, const QFont& like, int change) {
-    if (like.pointSizeF() > 0) {
-        font.setPointSizeF(like.pointSizeF() + change);
-    } else {
-        font.setPixelSize(like.pixelSize() + change);
-    }
-}
 
 template <class Editor>
 Editor* NewPopup(TEditSG* grid, ColumnEditorSet* list, int col) {
@@ -46,9 +39,7 @@ PopupEditor* NewMaskEditor(TEditSG* grid, ColumnEditorSet* list, int col, int ma
 template <class Editor>
 PopupEditor* NewListPopup(TEditSG* grid, ColumnEditorSet* list, int col) {
     Editor* editor = NewPopup<Editor>(grid, list, col);
-    QFont font = grid->font();
-    SetFontSize(font, grid->font(), -1);
-    editor->setFont(font);
+    editor->setFont(WithSizeOf(grid->font(), grid->font(), -1));
     editor->SetItemHeight(grid->RowHeight(0));
     return static_cast<PopupEditor*>(editor->parentWidget());
 }

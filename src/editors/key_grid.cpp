@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "editors/check_mark.h"
+#include "editors/font_size.h"
 #include "editors/list_editors.h"
 #include "editors/mask_editors.h"
 #include "editors/qt_colour.h"
@@ -39,15 +40,10 @@ QString WithoutTrailingZeros(QString code) {
     return code;
 }
 
-QFont Resized(const QFont& font, const QString& family, int change) {
-    QFont resized = font;
-    resized.setFamily(family);
-    if (font.pointSizeF() > 0) {
-        resized.setPointSizeF(font.pointSizeF() + change);
-    } else {
-        resized.setPixelSize(font.pixelSize() + change);
-    }
-    return resized;
+QFont CodeFont(const QFont& gridFont, int change) {
+    QFont font = WithSizeOf(gridFont, gridFont, change);
+    font.setFamily(kCodeFont);
+    return font;
 }
 
 }  // namespace
@@ -102,11 +98,11 @@ void TKeySG::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
 void TKeySG::DrawCode(QPainter& painter, int row, const QRect& rect) {
     const QString code = ShortText(Cell(kCodeColumn, row));
     if (IsRadioModel() && Cell(kFobColumn, row) == TickedBoxText()) {
-        painter.setFont(Resized(font(), kCodeFont, -1));
+        painter.setFont(CodeFont(font(), -1));
         DrawCellText(painter, rect, code, false);
         return;
     }
-    painter.setFont(Resized(font(), kCodeFont, 2));
+    painter.setFont(CodeFont(font(), 2));
     const model::ModelNumber model = model::CurrentModel();
     const bool radioKey = (model == 17 || model == 20) && row <= kRadioKeyRows;
     if (HideCodes && !IsFocusedCell(kCodeColumn, row) && !radioKey) {

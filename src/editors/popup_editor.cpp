@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "editors/edit_grid.h"
+#include "editors/font_size.h"
 
 namespace zorvel::editors {
 
@@ -20,8 +21,7 @@ EndKey EndKeyOf(const QKeyEvent& event) {
 
 PopupEditor::PopupEditor(TEditSG* grid)
     : QWidget(grid, Qt::Popup | Qt::FramelessWindowHint), grid_(grid) {
-    QFont popupFont = font();
-    popupFont.setPointSize(grid->font().pointSize());
+    QFont popupFont = WithSizeOf(font(), grid->font());
     popupFont.setBold(grid->font().bold());
     popupFont.setItalic(grid->font().italic());
     setFont(popupFont);

@@ -71,6 +71,30 @@ TEST_F(SmsGridTest, RowsTakeTheirEventSetsColourOnceTheFileHadEventSets) {
     EXPECT_EQ(Background(grid_, 2, 1), kLightRed);  // the preset "СТАНДАРТНЫЕ"
 }
 
+using GsmGridTest = GridFixtureOf<TGsmSG>;
+
+TEST_F(GsmGridTest, RowsTakeThePhoneTypeColourThePageSupplies) {
+    grid_->PhoneTypeBackground = [](int storedType) {
+        return storedType == 1 ? model::kLightRed : model::kWindowColour;
+    };
+    config_.SetParamNum(model::cmd::dn, 2, 1, 1);
+    EXPECT_EQ(Background(grid_, 2, 2), kLightRed);
+    EXPECT_EQ(Background(grid_, 2, 3), grid_->palette().color(QPalette::Base));
+}
+
+class ExtenderGridTest : public GridFixtureOf<TExtenderSG> {
+  protected:
+    ExtenderGridTest() : GridFixtureOf(14) {}
+};
+
+TEST_F(ExtenderGridTest, RowRShowsTheRthExpanderWithATypeInThatTypesColour) {
+    config_.SetExpanderType(3, 11);  // "пожарный извещатель", the first expander with a type
+    config_.SetExpanderType(5, 1);  // "расширитель 4 ШЛ"
+    EXPECT_EQ(Background(grid_, 2, 1), kLightRed);
+    EXPECT_EQ(Background(grid_, 2, 2), kLightBlue);
+    EXPECT_EQ(Background(grid_, 2, 3), grid_->palette().color(QPalette::Base));
+}
+
 using KeyGridDrawingTest = GridFixtureOf<TKeySG>;
 
 TEST_F(KeyGridDrawingTest, CodesAreHiddenUnlessShownOrLookedAt) {

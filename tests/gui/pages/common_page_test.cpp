@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "model/commands.h"
 #include "pages/page_common.h"
 #include "pages/up_down.h"
 #include "pages_fixture.h"
+#include "platform/ibutton_library.h"
 #include "shell/hint_table.h"
 #include "shell/qt_text.h"
 #include "text/cp1251.h"
@@ -85,6 +87,42 @@ TEST_F(PagesTest, CommonRedrawAndUnloadRoundTrip) {
     EXPECT_EQ(Config().ParamNum(cmd::cb, 2, 1), 0);   // empty: the schema default
     EXPECT_EQ(Config().ParamNum(cmd::ct, 1, 1), 10);  // empty: the schema default
     EXPECT_EQ(Config().ParamText(cmd::cb, 2, 2), "#102#");
+}
+
+TEST_F(PagesTest, UpDownsStepWithinTheSchemaRange) {
+    Show(3);
+    auto& period = Find<QLineEdit>("E_Common_BalanceDelay1");
+    auto& up = *Find("UD_Common_BalanceDelay1").findChildren<QToolButton*>().at(0);
+    period.setText("47");
+    up.click();
+    up.click();
+    EXPECT_EQ(period.text(), "48");
+    auto& threshold = Find<QLineEdit>("E_Common_BalanceVal1");
+    auto& down = *Find("UD_Common_BalanceVal1").findChildren<QToolButton*>().at(1);
+    threshold.setText("2");
+    down.click();
+    down.click();
+    EXPECT_EQ(threshold.text(), "1");
+}
+
+TEST_F(PagesTest, TheReaderLibraryNameHasADefaultAndIsStored) {
+    settings_.Load();
+    EXPECT_EQ(settings_.TmexLibrary, platform::DefaultTmexLibraryName());
+    settings_.TmexLibrary = "libreader.so";
+    settings_.Save();
+    shell::T_RegDevice reread(store_);
+    reread.Load();
+    EXPECT_EQ(reread.TmexLibrary, "libreader.so");
+}
+
+TEST_F(PagesTest, BuildingThePageForAModelWithKeysLoadsTheReaderLibraryOnTheSetPort) {
+    // The main window reads its settings from the store again.
+    store_.setValue("PortTM", 3);
+    store_.setValue("TmexLibrary", "libzorvel-no-such-reader.so");
+    Show(12);
+    EXPECT_EQ(platform::Tmex().port, 3);
+    EXPECT_FALSE(platform::Tmex().loaded);
+    EXPECT_TRUE(runner_.asked.empty());  // a missing library is not reported
 }
 
 TEST_F(PagesTest, KeysAndPasswordShowInClearOnlyWhileFocused) {

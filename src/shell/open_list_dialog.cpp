@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "model/commands.h"
 #include "shell/dialog_fonts.h"
 #include "shell/file_path.h"
+#include "shell/focus_colouring.h"
 #include "shell/key_press_filter.h"
 #include "shell/qt_text.h"
 #include "text/cp1251.h"
@@ -83,6 +86,32 @@ void Triangle(QPainter& p, bool up, const QColor& colour, qreal top, qreal heigh
     p.drawPath(path);
 }
 
+// Draws the grid lines of the report view around every cell.
+class GridLineDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect cell = option.rect;
+        painter->save();
+        painter->setPen(QColor(200, 200, 200));
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->restore();
+    }
+};
+
+// Brings the entry into view by scrolling up or down only: the wide file column would otherwise
+// push alias and identifier out of sight whenever a row is clicked.
+void ScrollToRow(QTreeWidget& list, QTreeWidgetItem& item) {
+    QScrollBar& bar = *list.horizontalScrollBar();
+    const int offset = bar.value();
+    list.scrollToItem(&item);
+    bar.setValue(offset);
+}
+
 // An entry not read yet: placeholders and the pending mark.
 void SetPending(QTreeWidgetItem& item) {
     item.setText(kAliasColumn, kAliasPlaceholder);
@@ -132,6 +161,7 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
     list.setSelectionBehavior(QAbstractItemView::SelectRows);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.setSortingEnabled(false);
+    list.setAutoScroll(false);
     list.setIconSize(QSize(kImageSize, kImageSize));
     list.setFont(PixelFont("Courier New", 19, kBold));
     QPalette palette = list.palette();
@@ -142,11 +172,10 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     list.setPalette(palette);
-    // Grid lines; an item style sheet also has to name the selection's colours.
-    list.setStyleSheet(
-        "QTreeView::item { border-right: 1px solid #c8c8c8; border-bottom: 1px solid #c8c8c8; }"
-        "QTreeView::item:selected { background: palette(highlight);"
-        " color: palette(highlighted-text); }");
+    list.setItemDelegate(new GridLineDelegate(&list));
+    OnFocusChange(list, [&list](bool entered) {
+        HighlightControl(list, entered ? HighlightMode::Focused : HighlightMode::Normal);
+    });
     list.setHeaderLabels({"", "Псевдоним", "Идентификатор", "Файл"});
     list.headerItem()->setTextAlignment(kIdentifierColumn, Qt::AlignCenter);
     list.header()->setSectionsClickable(true);
@@ -166,6 +195,12 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
     controls_.directly->setToolTip(
         "Открыть файл конфигурации с использованием стандартного диалога выбора");
 
+    QObject::connect(&list, &QTreeWidget::currentItemChanged, this,
+                     [&list](QTreeWidgetItem* current) {
+                         if (current != nullptr) {
+                             ScrollToRow(list, *current);
+                         }
+                     });
     QObject::connect(&list, &QTreeWidget::itemSelectionChanged, this,
                      [this] { ListFileConfigSelectItem(); });
     QObject::connect(list.header(), &QHeaderView::sectionClicked, this,
@@ -311,7 +346,7 @@ void OpenFileListView::ListFileConfigColumnClick(int column) {
     if (current != nullptr) {
         list.setCurrentItem(current);
         current->setSelected(selected);
-        list.scrollToItem(current);
+        ScrollToRow(list, *current);
     }
     SetHeaderImages(column, direction > 0 ? kAscending : kDescending);
     SetPosition();

@@ -141,7 +141,11 @@ TEST_F(OpenListTest, ColumnClicksSortDescendingThenAscendingWithOneSharedDirecti
 TEST_F(OpenListTest, EnterOpensTheSelectedFileAndLeavesTheList) {
     WriteFile(QDir(list_folder_).filePath("one.ini"), ConfigFileText(12, "First", "1"));
     TFormMain& main = ShowInListMode();
+    main.activateWindow();
     main.B_OpenClick();
+    QCoreApplication::processEvents();
+    // The list is coloured like every focused control.
+    EXPECT_EQ(List().palette().color(QPalette::Base), QColor(255, 255, 0));
     QTest::keyClick(&List(), Qt::Key_Return);
     EXPECT_EQ(Alias(), "First");
     EXPECT_FALSE(List().isVisible());

@@ -203,6 +203,7 @@ void PageMode::BuildControls(QWidget& home) {
     c_->ruleSms = MakeRow(
         *this, *MakeCombo(general, "CB_Mode_RuleSMS", kComboWidth, mode_texts::RuleSmsItems()),
         "Управление при помощи SMS");
+    ComboOf(c_->ruleSms).setCurrentIndex(model::ParamLimit(cmd::rc, 1, model::kLimitDef));
     c_->typeGsm = MakeCheck(*this, general, "CB_Mode_TypeGSM", "GSM-антенна внешняя");
 }
 

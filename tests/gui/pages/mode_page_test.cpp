@@ -69,6 +69,7 @@ TEST_F(PagesTest, ModesPageFollowsTheModel) {
         EXPECT_EQ(sms.isVisibleTo(&Find("GB_Mode_Common")), c.smsItems != 0);
         if (c.smsItems != 0) {
             EXPECT_EQ(sms.count(), c.smsItems);
+            EXPECT_EQ(sms.currentIndex(), c.smsItems - 1);  // the schema default
         }
         auto& channel = Find<QComboBox>("CB_Mode_MasterIP");
         EXPECT_EQ(channel.isVisibleTo(&Find("GB_Mode_Common")), c.channelItems != 0);

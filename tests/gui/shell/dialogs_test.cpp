@@ -6,11 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "shell/button_face.h"
 #include "shell/focus_colouring.h"
+#include "shell/form_about.h"
+#include "shell/form_debug.h"
 #include "shell/form_dialog_set_key_config.h"
 #include "shell/form_error_message.h"
 #include "shell/form_ok_message.h"
@@ -196,6 +199,28 @@ TEST_F(KeyDialogTest, KeyFieldIsMaskedFilteredAndHighlighted) {
     Open(dialog);
     cancel.click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(SmallDialogs, EscapeClosesTheTextAndAboutBoxes) {
+    TFormDebug text(nullptr);
+    TFormAbout about(nullptr);
+    EXPECT_EQ(text.size(), QSize(730, 464));
+    EXPECT_EQ(about.size(), QSize(377, 301));
+    EXPECT_EQ(text.windowTitle(), "Текстовое содержание файла конфигурации");
+    EXPECT_EQ(about.windowTitle(), "O программе");
+    EXPECT_EQ(Child<QLabel>(about, "ST_Version").text(), "Версия : 4.5.19.0");
+    for (QDialog* dialog : {static_cast<QDialog*>(&text), static_cast<QDialog*>(&about)}) {
+        Open(*dialog);
+        Press(*dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
+    }
+    Open(text);
+    text.memo_Debug().setFocus();
+    Press(text, Qt::Key_Escape);
+    EXPECT_FALSE(text.isVisible());
+    Open(text);
+    Child<QPushButton>(text, "B_Close").click();
+    EXPECT_EQ(text.result(), 1);
 }
 
 }  // namespace

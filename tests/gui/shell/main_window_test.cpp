@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "files/config_text_buffer.h"
 #include "gui/shell/scripted_runner.h"
@@ -246,6 +247,24 @@ TEST_F(MainWindowTest, TextCommandShowsTheConfigurationTextBuffer) {
     EXPECT_EQ(runner_.asked[0].dialog, "TFormDebug");
     EXPECT_EQ(Main().findChild<QPlainTextEdit*>("memo_Debug")->toPlainText(),
               "Zorvel=Config\noa=OBJ\n");
+}
+
+TEST_F(MainWindowTest, MessageLabelCoversTheCellAndHidesAfterTwoSeconds) {
+    Start(12);
+    auto* label = Main().findChild<QLabel*>("ST_MessText");
+    auto* timer = Main().findChild<QTimer*>("T_HideToolTip");
+    EXPECT_FALSE(label->isVisible());
+    QFont font("Arial");
+    font.setPointSize(10);
+    Main().ShowMessText(QRect(100, 200, 80, 20), font, "Ключ уже есть");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->geometry(), QRect(100, 200, 80, 20));
+    EXPECT_EQ(label->font().pointSize(), 9);
+    EXPECT_EQ(label->text(), "Ключ уже есть");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 2000);
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_FALSE(label->isVisible());
 }
 
 TEST_F(MainWindowTest, GotoItemBringsThePageAndFocusesTheControl) {

@@ -131,6 +131,15 @@ class TEditSG : public QTableWidget {
     int defaultRowHeight_ = 24;
 };
 
+// Makes a grid of class Grid from a page's placeholder grid (or from the grid a previous build
+// made) and frees the placeholder; the page stores the result in the placeholder's field.
+template <class Grid>
+Grid* ReplacePlaceholder(model::T_ComDevice_Config& config, QTableWidget* placeholder) {
+    auto* grid = new Grid(config, placeholder);
+    delete placeholder;
+    return grid;
+}
+
 // True from program start; opening a check-list or masked-edit popup sets it again. Some close
 // handlers test it instead of the grid's EditAccepted.
 bool EditorsCommitFlag();

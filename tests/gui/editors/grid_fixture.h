@@ -42,8 +42,7 @@ class GridFixtureOf : public ::testing::Test {
         placeholder->setObjectName(QStringLiteral("SG_Test"));
         placeholder->setGeometry(10, 10, 600, 380);
         placeholder->verticalHeader()->setDefaultSectionSize(21);
-        grid_ = new Grid(config_, placeholder);
-        delete placeholder;
+        grid_ = ReplacePlaceholder<Grid>(config_, placeholder);
         grid_->SetRowCount(9);
         grid_->SetColCount(5);
         grid_->SetColWidth(0, 30);

@@ -162,6 +162,23 @@ TEST_F(ListEditorTest, CellsWithoutEditorAndTheTitleRowDoNotOpen) {
     EXPECT_TRUE(hintsShown_.empty());
 }
 
+TEST_F(ListEditorTest, AGridMadeFromAPlaceholderTakesItsPlace) {
+    EXPECT_EQ(grid_->objectName(), QStringLiteral("SG_Test"));
+    EXPECT_EQ(grid_->parentWidget(), &window_);
+    EXPECT_EQ(grid_->geometry(), QRect(10, 10, 600, 380));
+    EXPECT_EQ(grid_->DefaultRowHeight(), 20);
+    EXPECT_EQ(grid_->RowHeight(0), 20);
+    EXPECT_EQ(window_.findChildren<QTableWidget*>().size(), 1);
+    grid_->SetCell(1, 0, QStringLiteral("Тип"));
+    grid_->SetColWidth(1, 77);
+    auto* rebuilt = ReplacePlaceholder<TEditSG>(config_, grid_);  // a rebuild for another model
+    EXPECT_EQ(rebuilt->DefaultRowHeight(), 20);
+    EXPECT_EQ(rebuilt->geometry(), QRect(10, 10, 600, 380));
+    EXPECT_EQ(rebuilt->Cell(1, 0), QString());  // the page fills the new grid afresh
+    EXPECT_EQ(window_.findChildren<QTableWidget*>().size(), 1);
+    grid_ = rebuilt;
+}
+
 TEST(IndexOfLine, FindsTheFirstEqualLineOrAnswersTheLineCount) {
     const QStringList lines{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")};
     EXPECT_EQ(IndexOfLine(QStringLiteral("b"), lines), 1);

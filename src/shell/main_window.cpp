@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "editors/editor_hooks.h"
 #include "files/model_switch.h"
 #include "pages/page_common.h"
 #include "pages/page_ext.h"
@@ -30,6 +31,7 @@
 #include "shell/button_captions.h"
 #include "shell/button_face.h"
 #include "shell/dialog_fonts.h"
+#include "shell/editor_wiring.h"
 #include "shell/focus_colouring.h"
 #include "shell/form_dialog_set_key_config.h"
 #include "shell/hint_table.h"
@@ -86,6 +88,7 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
 
     settings_.Load();
     hints_->SetHintsShown(!settings_.HideHint);
+    WireEditorHooks(settings_, *hints_);
     BuildPages();
     BuildButtonBar();
     BuildFileList();
@@ -99,7 +102,14 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
 }
 
 TFormMain::~TFormMain() {
+    // The pages' focus handlers call back into the pages and this window; a focus change caused
+    // by tearing the widgets down must not reach them after they are gone.
+    hide();
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
     files::SetModelSwitchHandler({});
+    editors::SetEditorHooks({});
     qApp->removeEventFilter(hints_);
 }
 

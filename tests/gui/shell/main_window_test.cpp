@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "editors/editor_hooks.h"
 #include "files/config_text_buffer.h"
 #include "gui/shell/scripted_runner.h"
 #include "model/commands.h"
@@ -51,6 +52,10 @@ class MainWindowTest : public ::testing::Test {
     }
 
     TFormMain& Main() { return *main_; }
+    void Close() {
+        main_.reset();
+        QApplication::processEvents();
+    }
     QTabWidget& Pages() { return *main_->findChild<QTabWidget*>("PagesParam"); }
     QLabel& Status() { return *main_->findChild<QLabel*>("StaticTextStatus"); }
     BitButton& SaveToDevice() { return *main_->findChild<BitButton*>("B_SaveToDevice"); }
@@ -99,6 +104,29 @@ TEST_F(MainWindowTest, StartsOnTheDefaultsOfTheCurrentModel) {
     EXPECT_FALSE(Main().findChild<BitButton*>("B_Config")->isVisible());
     EXPECT_EQ(Main().findChild<BitButton*>("B_Open")->Caption(), "Открыть");
     EXPECT_TRUE(runner_.asked.empty());
+}
+
+TEST_F(MainWindowTest, ClosesWhileAPageFieldHasTheFocus) {
+    Start(12);
+    auto* key = Main().findChild<QLineEdit*>("E_Common_KEY");
+    ASSERT_NE(key, nullptr);
+    key->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(key->hasFocus());
+    Close();  // used to run the focus-out handler on destroyed pages
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+TEST_F(MainWindowTest, GivesTheGridEditorsTheInputFiltersAndHintSwitch) {
+    Start(12);
+    QLineEdit edit;
+    ASSERT_TRUE(editors::Hooks().bindInputFilter);
+    editors::Hooks().bindInputFilter(edit, editors::EditCharClass::Digit);
+    QTest::keyClicks(&edit, "1a2");
+    EXPECT_EQ(edit.text(), "12");
+    EXPECT_EQ(editors::HideHint(), Main().Settings().HideHint);
+    Close();
+    EXPECT_FALSE(editors::Hooks().bindInputFilter);
 }
 
 TEST_F(MainWindowTest, TabsFollowThePageSetOfTheModel) {

@@ -32,6 +32,12 @@ for target in "${targets[@]}"; do
     [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
     [ -f "fuzz/$target.options" ] && mapfile -t -O ${#options[@]} options < "fuzz/$target.options"
     echo "== $target: ${seconds} s"
-    "build-fuzz/bin/$target" "${options[@]}" "$scratch" "fuzz/corpus/$target"
+    log="build-fuzz/$target.log"
+    if ! "build-fuzz/bin/$target" "${options[@]}" "$scratch" "fuzz/corpus/$target" >"$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "$target: failed; the whole output is in $log" >&2
+        exit 1
+    fi
+    grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" || true
     echo "$target: no crash, hang or sanitizer report"
 done

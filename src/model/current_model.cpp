@@ -5,10 +5,13 @@ namespace {
 ModelNumber current = kDefaultModel;
 }
 
-ModelNumber CurrentModel() { return current; }
+ModelNumber CurrentModel() {
+    return current;
+}
 
 void SetCurrentModel(ModelNumber m) {
-    if (m >= kFirstModel && m <= kLastModel) current = m;
+    if (m >= kFirstModel && m <= kLastModel)
+        current = m;
 }
 
 }  // namespace zorvel::model

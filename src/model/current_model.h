@@ -22,13 +22,13 @@ void SetCurrentModel(ModelNumber m);
 
 // Restores the current model on destruction, so tests never depend on their order.
 class ScopedCurrentModel {
-public:
+  public:
     explicit ScopedCurrentModel(ModelNumber m) : saved_(CurrentModel()) { SetCurrentModel(m); }
     ~ScopedCurrentModel() { SetCurrentModel(saved_); }
     ScopedCurrentModel(const ScopedCurrentModel&) = delete;
     ScopedCurrentModel& operator=(const ScopedCurrentModel&) = delete;
 
-private:
+  private:
     ModelNumber saved_;
 };
 

@@ -25,15 +25,29 @@ constexpr std::array<char16_t, 128> kHighHalf = {
 
 // Upper/lower pairs outside the two contiguous alphabets.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 15> kExtraCasePairs = {{
-    {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E},
-    {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4}, {0xA8, 0xB8}, {0xAA, 0xBA},
-    {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE},
+    {0x80, 0x90},
+    {0x81, 0x83},
+    {0x8A, 0x9A},
+    {0x8C, 0x9C},
+    {0x8D, 0x9D},
+    {0x8E, 0x9E},
+    {0x8F, 0x9F},
+    {0xA1, 0xA2},
+    {0xA3, 0xBC},
+    {0xA5, 0xB4},
+    {0xA8, 0xB8},
+    {0xAA, 0xBA},
+    {0xAF, 0xBF},
+    {0xB2, 0xB3},
+    {0xBD, 0xBE},
 }};
 
 char ToCp1251(char32_t cp) {
-    if (cp < 0x80) return static_cast<char>(cp);
+    if (cp < 0x80)
+        return static_cast<char>(cp);
     for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
-        if (kHighHalf[i] == cp) return static_cast<char>(0x80 + i);
+        if (kHighHalf[i] == cp)
+            return static_cast<char>(0x80 + i);
     }
     return '?';
 }
@@ -113,32 +127,43 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
 
 char UpperCp1251(char c) {
     const auto b = static_cast<std::uint8_t>(c);
-    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
-    if (b >= 0xE0) return static_cast<char>(b - 32);
+    if (b >= 'a' && b <= 'z')
+        return static_cast<char>(b - 32);
+    if (b >= 0xE0)
+        return static_cast<char>(b - 32);
     for (const auto& [upper, lower] : kExtraCasePairs) {
-        if (b == lower) return static_cast<char>(upper);
+        if (b == lower)
+            return static_cast<char>(upper);
     }
     return c;
 }
 
 char LowerCp1251(char c) {
     const auto b = static_cast<std::uint8_t>(c);
-    if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
-    if (b >= 0xC0 && b <= 0xDF) return static_cast<char>(b + 32);
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<char>(b + 32);
+    if (b >= 0xC0 && b <= 0xDF)
+        return static_cast<char>(b + 32);
     for (const auto& [upper, lower] : kExtraCasePairs) {
-        if (b == upper) return static_cast<char>(lower);
+        if (b == upper)
+            return static_cast<char>(lower);
     }
     return c;
 }
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 namespace {
 template <typename F>
 std::string MapEach(std::string_view text, F f) {
     std::string out(text);
-    for (char& c : out) c = f(c);
+    for (char& c : out)
+        c = f(c);
     return out;
 }
 }  // namespace
@@ -160,8 +185,10 @@ std::string Trim(std::string_view text) {
     auto blank = [](char c) { return static_cast<std::uint8_t>(c) <= 32; };
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
     return std::string(text.substr(begin, end - begin));
 }
 

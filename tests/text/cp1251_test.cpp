@@ -7,7 +7,8 @@ namespace {
 
 TEST(Cp1251, EveryByteRoundTripsThroughUtf8) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(all)), all);
 }
 
@@ -19,7 +20,7 @@ TEST(Cp1251, KnownCharacters) {
 
 TEST(Cp1251, UnmappableAndMalformedInputBecomesQuestionMark) {
     EXPECT_EQ(Utf8ToCp1251("a\xE2\x82"), "a??");  // truncated sequence
-    EXPECT_EQ(Utf8ToCp1251("日"), "?");            // outside the code page
+    EXPECT_EQ(Utf8ToCp1251("日"), "?");           // outside the code page
     EXPECT_EQ(Utf8ToCp1251("\xFF"), "?");
 }
 

@@ -35,6 +35,11 @@ std::string WithHeaderReadBack(const std::string& text) {
     return header + text.substr(lineEnd);
 }
 
+// Models 15 to 20, which detection tells apart by `vc` alone.
+bool SharesTheSignatureOfFifteen(model::ModelNumber m) {
+    return m >= 15 && m <= 20;
+}
+
 std::string Save() {
     model::T_ComDevice_Config config(model::CurrentModel());
     files::LoadFormFromFile(config, "");
@@ -59,12 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Opening the written text again keeps the model and gives the same text, but for what reading
     // drops from the header line. Model 14's default `so` partitions exceed the four its schema
-    // reads back, so its text settles one round later.
+    // reads back, so its text settles one round later. Models 15 to 20 share one signature and are
+    // told apart by `vc`, whose ranges overlap: a type one of them accepts may name another (model
+    // 17 takes 21, which names model 16), so a text read with one of them may open as another once.
     const model::ModelNumber m = model::CurrentModel();
     files::OpenLoadFromText(written);
-    if (model::CurrentModel() != m)
-        std::abort();
+    const model::ModelNumber reopened = model::CurrentModel();
     const std::string again = Save();
+    if (reopened != m) {
+        if (!SharesTheSignatureOfFifteen(m) || !SharesTheSignatureOfFifteen(reopened))
+            std::abort();
+        files::OpenLoadFromText(again);
+        if (model::CurrentModel() != reopened ||
+            WithHeaderReadBack(Save()) != WithHeaderReadBack(again))
+            std::abort();
+        return 0;
+    }
     if (WithHeaderReadBack(again) == WithHeaderReadBack(written))
         return 0;
     if (m != 14)

@@ -59,6 +59,14 @@ TEST(ModelDetection, DeviceTypeTellsModelsFifteenToTwenty) {
     EXPECT_EQ(Detect(Lines("lm", 1, 14, "7.90") + "ez-1\r\nsm-0\r\n", 3), 20);
 }
 
+// The `vc` ranges of models 15 to 20 overlap the values detection maps to other models: model 17
+// accepts 21, which names model 16. Kept as the devices define them.
+TEST(ModelDetection, ADeviceTypeAModelAcceptsMayNameAnother) {
+    const std::string model17 = Lines("lm", 1, 4, "7.90") + "ez-1\r\nsm-0\r\nvc-21\r\n";
+    EXPECT_EQ(Detect(model17, 17), 16);
+    EXPECT_EQ(Detect(Lines("lm", 1, 4, "7.90") + "ez-1\r\nsm-0\r\nvc-18\r\n", 16), 17);
+}
+
 TEST(ModelDetection, NoMatchKeepsTheCurrentModel) {
     EXPECT_EQ(Detect("", 7), 7);
     EXPECT_EQ(Detect(Lines("lm", 1, 3, "7.90"), 21), 21);

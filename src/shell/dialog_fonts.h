@@ -25,7 +25,7 @@ void SetTextColour(QWidget& widget, const QColor& colour);
 // Fills the widget's background with the colour.
 void SetBackground(QWidget& widget, const QColor& colour);
 
-// The design's Windows fonts map to the metric-compatible fonts the system has.
+// The Windows fonts the windows were laid out with map to metric-compatible fonts the system has.
 void InstallFontSubstitutes();
 
 }  // namespace zorvel::shell

@@ -55,21 +55,16 @@ int RunCheck(CommandContext& context) {
         context.err << "zorvel-cli check: " << key.error << '\n';
         return key.status;
     }
-    const auto args = ParseCommandArgs(kName, rest, {"--current"}, context.err);
-    if (!args) {
+    const auto args = ParseFileCommandArgs(kName, rest, {"--current"}, context.err);
+    if (!args)
         return kExitUsage;
-    }
-    const auto current = ModelOption(kName, *args, "--current", model::kDefaultModel, context.err);
-    if (!current) {
-        return kExitUsage;
-    }
     if (args->operands.size() != 1) {
         context.err << "zorvel-cli check: give exactly one FILE\n";
         return kExitUsage;
     }
     const std::string& path = args->operands.front();
 
-    model::ScopedCurrentModel scoped(*current);
+    model::ScopedCurrentModel scoped(args->current);
     files::ScopedConfigText buffer;
     model::T_ComDevice_Config config(model::CurrentModel());
     if (const auto failed =

@@ -20,11 +20,8 @@ int RunDecrypt(CommandContext& context) {
         context.err << "zorvel-cli decrypt: " << key.error << '\n';
         return key.status;
     }
-    const auto args = ParseCommandArgs(kName, context.args, {"--current"}, context.err);
+    const auto args = ParseFileCommandArgs(kName, context.args, {"--current"}, context.err);
     if (!args)
-        return kExitUsage;
-    const auto current = ModelOption(kName, *args, "--current", model::kDefaultModel, context.err);
-    if (!current)
         return kExitUsage;
     if (!key.key) {
         context.err << "zorvel-cli decrypt: give the key with --key KEY or --key-file FILE\n";
@@ -36,7 +33,7 @@ int RunDecrypt(CommandContext& context) {
     }
 
     const std::string& path = args->operands.front();
-    const model::ScopedCurrentModel scoped(*current);
+    const model::ScopedCurrentModel scoped(args->current);
     try {
         const files::CryptoText result = files::LoadCryptoFile(path, *key.key);
         if (result.status != files::CryptoStatus::kOk) {

@@ -7,17 +7,14 @@ namespace zorvel::cli {
 
 int RunDetect(CommandContext& context) {
     constexpr std::string_view kName = "detect";
-    const auto args = ParseCommandArgs(kName, context.args, {"--current"}, context.err);
+    const auto args = ParseFileCommandArgs(kName, context.args, {"--current"}, context.err);
     if (!args)
-        return kExitUsage;
-    const auto current = ModelOption(kName, *args, "--current", model::kDefaultModel, context.err);
-    if (!current)
         return kExitUsage;
     if (args->operands.empty()) {
         context.err << "zorvel-cli detect: no FILE given\n";
         return kExitUsage;
     }
-    model::ScopedCurrentModel scoped(*current);
+    model::ScopedCurrentModel scoped(args->current);
     int status = kExitOk;
     for (const auto& path : args->operands) {
         try {

@@ -23,15 +23,12 @@ int RunNormalize(CommandContext& context) {
         return key.status;
     }
     const auto args =
-        ParseCommandArgs(kName, context.args, {"--current", "--model", "-o"}, context.err);
+        ParseFileCommandArgs(kName, context.args, {"--current", "--model", "-o"}, context.err);
     if (!args)
-        return kExitUsage;
-    const auto current = ModelOption(kName, *args, "--current", model::kDefaultModel, context.err);
-    if (!current)
         return kExitUsage;
     std::optional<model::ModelNumber> asModel;
     if (args->values.contains("--model")) {
-        asModel = ModelOption(kName, *args, "--model", *current, context.err);
+        asModel = ModelOption(kName, *args, "--model", args->current, context.err);
         if (!asModel)
             return kExitUsage;
     }
@@ -40,7 +37,7 @@ int RunNormalize(CommandContext& context) {
         return kExitUsage;
     }
 
-    model::ScopedCurrentModel scoped(*current);
+    model::ScopedCurrentModel scoped(args->current);
     files::ScopedConfigText buffer;
     model::T_ComDevice_Config config(model::CurrentModel());
     if (const auto failed =

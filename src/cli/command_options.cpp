@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "cli/cli_command.h"
 
@@ -79,6 +80,18 @@ int WriteConfigOutput(std::string_view command, const CommandArgs& args, const s
         return kExitCantCreate;
     }
     return kExitOk;
+}
+
+std::optional<FileCommandArgs> ParseFileCommandArgs(
+    std::string_view command, const std::vector<std::string>& args,
+    std::initializer_list<std::string_view> valueOptions, std::ostream& err) {
+    auto parsed = ParseCommandArgs(command, args, valueOptions, err);
+    if (!parsed)
+        return std::nullopt;
+    const auto current = ModelOption(command, *parsed, "--current", model::kDefaultModel, err);
+    if (!current)
+        return std::nullopt;
+    return FileCommandArgs{std::move(*parsed), *current};
 }
 
 }  // namespace zorvel::cli

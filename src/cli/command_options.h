@@ -31,6 +31,17 @@ std::optional<model::ModelNumber> ModelOption(std::string_view command, const Co
                                               std::string_view option, model::ModelNumber fallback,
                                               std::ostream& err);
 
+// The options and operands of a command that opens files, with the model that is current before
+// it: "--current N" (1..24), else the desktop program's default.
+struct FileCommandArgs : CommandArgs {
+    model::ModelNumber current = model::kDefaultModel;
+};
+
+// ParseCommandArgs (valueOptions must include "--current") followed by the "--current" model.
+std::optional<FileCommandArgs> ParseFileCommandArgs(
+    std::string_view command, const std::vector<std::string>& args,
+    std::initializer_list<std::string_view> valueOptions, std::ostream& err);
+
 // Writes a configuration text (CP1251 bytes) to the file named by "-o", else to out. Returns the
 // exit status; a file that cannot be written is reported on err.
 int WriteConfigOutput(std::string_view command, const CommandArgs& args, const std::string& bytes,

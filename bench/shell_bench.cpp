@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/main_window.h"
 #include "shell/reg_device.h"
-#include "shell/startup.h"
+#include "window/main_window.h"
+#include "window/startup.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "shell/main_window.h"
-#include "shell/startup.h"
+#include "window/main_window.h"
+#include "window/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

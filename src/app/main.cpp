@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "shell/main_window.h"
-#include "shell/startup.h"
+#include "window/main_window.h"
+#include "window/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

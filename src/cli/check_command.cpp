@@ -32,13 +32,13 @@ std::string OneLine(const std::string& cp1251) {
 int ReportFaults(const model::T_ComDevice_Config& config, std::ostream& out) {
     int faults = 0;
     for (const rules::PageRules& page : rules::CheckAllOrder()) {
-        if (!page.runs(config)) {
+        if (!page.runs(config.Model())) {
             continue;
         }
         for (const rules::Rule rule : page.rules) {
-            if (const auto fault = rule(config)) {
-                out << page.caption << '\t' << OneLine(fault->error) << '\t'
-                    << OneLine(fault->recommendation) << '\n';
+            for (const rules::Fault& fault : rule(config)) {
+                out << page.caption << '\t' << OneLine(fault.error) << '\t'
+                    << OneLine(fault.recommendation) << '\n';
                 ++faults;
             }
         }

@@ -4,12 +4,15 @@
 #include <QWidget>
 
 #include "shell/focus_colouring.h"
+#include "shell/hint_table.h"
 
 namespace zorvel::pages {
 
-Page::Page(PageHost& host, PageId id, const char* sheetName, const QString& caption)
+Page::Page(PageHost& host, PageId id, const char* sheetName, const QString& caption,
+           std::span<const shell::R_HELP_Type> hints)
     : host_(host), id_(id), sheet_(new QWidget), caption_(caption) {
     sheet_->setObjectName(sheetName);
+    shell::AddHelpTable(hints);
 }
 
 void Page::TrackFocus(QWidget& control) {

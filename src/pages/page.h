@@ -2,19 +2,22 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
+#include <span>
 
 #include "pages/page_host.h"
 #include "pages/page_order.h"
-
-class QWidget;
+#include "shell/hint_table.h"
 
 namespace zorvel::pages {
 
 // One tab page: owns its sheet and controls and runs the four steps of the page pattern for the
-// current model. Create must be repeatable: it replaces what an earlier run created.
+// current model. Create must be repeatable: it replaces what an earlier run created. The page's
+// hint entries join the hint lookup when it is constructed.
 class Page {
   public:
-    Page(PageHost& host, PageId id, const char* sheetName, const QString& caption);
+    Page(PageHost& host, PageId id, const char* sheetName, const QString& caption,
+         std::span<const shell::R_HELP_Type> hints = {});
     virtual ~Page() = default;
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;

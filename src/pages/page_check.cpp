@@ -1,6 +1,8 @@
 #include "pages/page_check.h"
 
+#include <QTableWidget>
 #include <QWidget>
+#include <algorithm>
 
 #include "pages/page_host.h"
 #include "shell/dialog_service.h"
@@ -17,29 +19,40 @@ QString DialogText(const std::string& cp1251) {
     return shell::ToQString(cp1251).replace('\r', '\n');
 }
 
+// Shows one fault; true when the check may go on (its default was stored).
+bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
+              const std::function<void()>& redraw) {
+    const bool offersDefault = fault.answers == rules::Answers::FixOrDefault;
+    const int answer = host.Dialogs().AskErrorContinue(
+        DialogText(fault.error), DialogText(fault.recommendation), offersDefault);
+    if (answer == kAnswerFix) {
+        auto* control = sheet.findChild<QWidget*>(QString::fromStdString(fault.focus));
+        // The window gets the focus back from the dialog along with the control.
+        sheet.window()->activateWindow();
+        host.GotoItem(sheet, control);
+        if (auto* grid = qobject_cast<QTableWidget*>(control); grid && fault.focusRow >= 0) {
+            grid->setCurrentCell(fault.focusRow, std::max(fault.focusColumn, 0));
+        }
+        return false;
+    }
+    if (answer != kAnswerDefault || !offersDefault) {
+        return false;
+    }
+    rules::StoreDefault(fault, host.Config());
+    redraw();
+    return true;
+}
+
 }  // namespace
 
 bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
                   const std::function<void()>& redraw) {
     for (const rules::Rule rule : rules) {
-        const auto fault = rule(host.Config());
-        if (!fault) {
-            continue;
+        for (const rules::Fault& fault : rule(host.Config())) {
+            if (!AskFault(host, sheet, fault, redraw)) {
+                return false;
+            }
         }
-        const bool offersDefault = fault->answers == rules::Answers::FixOrDefault;
-        const int answer = host.Dialogs().AskErrorContinue(
-            DialogText(fault->error), DialogText(fault->recommendation), offersDefault);
-        if (answer == kAnswerFix) {
-            // The window gets the focus back from the dialog along with the control.
-            sheet.window()->activateWindow();
-            host.GotoItem(sheet, sheet.findChild<QWidget*>(QString::fromStdString(fault->focus)));
-            return false;
-        }
-        if (answer != kAnswerDefault || !offersDefault) {
-            return false;
-        }
-        rules::StoreDefault(*fault, host.Config());
-        redraw();
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "rules/page_id.h"
 
 class QWidget;
 
@@ -15,7 +15,7 @@ class T_RegDevice;
 namespace zorvel::pages {
 
 class Page;
-enum class PageId : std::uint8_t;
+using rules::PageId;
 
 // What a page may ask of the main window. Cross-page calls go through here too.
 class PageHost {

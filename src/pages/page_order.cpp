@@ -4,6 +4,7 @@
 
 #include "model/commands.h"
 #include "model/parameter_schema.h"
+#include "rules/check_order.h"
 
 namespace zorvel::pages {
 namespace {
@@ -20,9 +21,6 @@ bool NoPe() {
 template <std::uint8_t C>
 bool Has() {
     return ModelHas(C);
-}
-bool XoIndexed() {
-    return ModelHasIndexed(cmd::xo);
 }
 bool ZnOrYz() {
     return ModelHas(cmd::zn) || ModelHas(cmd::yz);
@@ -73,7 +71,7 @@ bool TabShown(PageId page) {
         case P::Shleifs:
             return ModelHas(cmd::lm);
         case P::Parts:
-            return XoIndexed();
+            return ModelHasIndexed(cmd::xo);
         case P::Rele:
             return ModelHas(cmd::rm);
         case P::Keys:
@@ -134,21 +132,14 @@ std::vector<PageId> UnLoadOrder() {
                    {P::EXT, Always}});
 }
 
-// The extensions page has no check; the common page is checked last.
 std::vector<PageId> CheckOrder() {
-    return Select({{P::Mode, Always},
-                   {P::Indic, NoPe},
-                   {P::Parts, XoIndexed},
-                   {P::Shleifs, Has<cmd::la>},
-                   {P::Rele, Has<cmd::rm>},
-                   {P::Keys, Has<cmd::ua>},
-                   {P::SMS, Has<cmd::sn>},
-                   {P::SMSK, Has<cmd::su>},
-                   {P::GSM, Has<cmd::dn>},
-                   {P::PK4, Has<cmd::gi>},
-                   {P::GPRS, Has<cmd::sm>},
-                   {P::LAN, Has<cmd::ie>},
-                   {P::Common, Always}});
+    std::vector<PageId> pages;
+    for (const rules::PageRules& page : rules::CheckAllOrder()) {
+        if (page.runs(model::CurrentModel())) {
+            pages.push_back(page.page);
+        }
+    }
+    return pages;
 }
 
 }  // namespace zorvel::pages

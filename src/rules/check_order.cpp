@@ -9,23 +9,24 @@ namespace zorvel::rules {
 namespace {
 
 namespace cmd = model::cmd;
-using model::T_ComDevice_Config;
+using model::ModelNumber;
+using P = PageId;
 
-bool Always(const T_ComDevice_Config&) {
+bool Always(ModelNumber) {
     return true;
 }
 
 template <std::uint8_t C>
-bool Has(const T_ComDevice_Config& config) {
-    return config.HasParam(C);
+bool Has(ModelNumber m) {
+    return model::FindParam(C, m) >= 0;
 }
 
-bool NoPe(const T_ComDevice_Config& config) {
-    return !config.HasParam(cmd::pe);
+bool NoPe(ModelNumber m) {
+    return !Has<cmd::pe>(m);
 }
 
-bool XoIndexed(const T_ComDevice_Config& config) {
-    const int row = model::FindParam(cmd::xo, config.Model());
+bool XoIndexed(ModelNumber m) {
+    const int row = model::FindParam(cmd::xo, m);
     return row >= 0 && model::ParamRow(row).IndexMin != model::ParamRow(row).IndexMax;
 }
 
@@ -33,13 +34,13 @@ bool XoIndexed(const T_ComDevice_Config& config) {
 
 std::span<const PageRules> CheckAllOrder() {
     static const PageRules pages[] = {
-        {"Режимы", Always, ModeRules()},  {"Индикация", NoPe, {}},
-        {"Разделы", XoIndexed, {}},       {"Шлейфы", Has<cmd::la>, {}},
-        {"Реле", Has<cmd::rm>, {}},       {"Ключи", Has<cmd::ua>, {}},
-        {"SMS", Has<cmd::sn>, {}},        {"SMS-К", Has<cmd::su>, {}},
-        {"GSM-дозвон", Has<cmd::dn>, {}}, {"IP/UDP", Has<cmd::gi>, {}},
-        {"GPRS", Has<cmd::sm>, {}},       {"Ethernet", Has<cmd::ie>, {}},
-        {"Общие", Always, CommonRules()},
+        {P::Mode, "Режимы", Always, ModeRules()},    {P::Indic, "Индикация", NoPe, {}},
+        {P::Parts, "Разделы", XoIndexed, {}},        {P::Shleifs, "Шлейфы", Has<cmd::la>, {}},
+        {P::Rele, "Реле", Has<cmd::rm>, {}},         {P::Keys, "Ключи", Has<cmd::ua>, {}},
+        {P::SMS, "SMS", Has<cmd::sn>, {}},           {P::SMSK, "SMS-К", Has<cmd::su>, {}},
+        {P::GSM, "GSM-дозвон", Has<cmd::dn>, {}},    {P::PK4, "IP/UDP", Has<cmd::gi>, {}},
+        {P::GPRS, "GPRS", Has<cmd::sm>, {}},         {P::LAN, "Ethernet", Has<cmd::ie>, {}},
+        {P::Common, "Общие", Always, CommonRules()},
     };
     return pages;
 }

@@ -91,16 +91,23 @@ std::optional<Fault> FileKeySet(const T_ComDevice_Config& config) {
                         "E_Common_KEY");
 }
 
+template <int Sim>
+std::optional<Fault> BalancePeriodOf(const T_ComDevice_Config& c) {
+    return BalancePeriod(c, Sim, Sim == 1 ? "E_Common_BalanceDelay1" : "E_Common_BalanceDelay2");
+}
+template <int Sim>
+std::optional<Fault> BalanceCommandOf(const T_ComDevice_Config& c) {
+    return BalanceCommand(c, Sim, Sim == 1 ? "E_Common_BalancePhone1" : "E_Common_BalancePhone2");
+}
+template <int Sim>
+std::optional<Fault> BalanceThresholdOf(const T_ComDevice_Config& c) {
+    return BalanceThreshold(c, Sim, Sim == 1 ? "E_Common_BalanceVal1" : "E_Common_BalanceVal2");
+}
+
 constexpr Rule kCommonRules[] = {
-    [](const T_ComDevice_Config& c) { return BalancePeriod(c, 1, "E_Common_BalanceDelay1"); },
-    [](const T_ComDevice_Config& c) { return BalancePeriod(c, 2, "E_Common_BalanceDelay2"); },
-    [](const T_ComDevice_Config& c) { return BalanceCommand(c, 1, "E_Common_BalancePhone1"); },
-    [](const T_ComDevice_Config& c) { return BalanceCommand(c, 2, "E_Common_BalancePhone2"); },
-    [](const T_ComDevice_Config& c) { return BalanceThreshold(c, 1, "E_Common_BalanceVal1"); },
-    [](const T_ComDevice_Config& c) { return BalanceThreshold(c, 2, "E_Common_BalanceVal2"); },
-    PasswordLength,
-    PasswordSet,
-    FileKeySet,
+    OneFault<BalancePeriodOf<1>>,  OneFault<BalancePeriodOf<2>>,    OneFault<BalanceCommandOf<1>>,
+    OneFault<BalanceCommandOf<2>>, OneFault<BalanceThresholdOf<1>>, OneFault<BalanceThresholdOf<2>>,
+    OneFault<PasswordLength>,      OneFault<PasswordSet>,           OneFault<FileKeySet>,
 };
 
 }  // namespace

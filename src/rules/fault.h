@@ -30,6 +30,10 @@ struct Fault {
     // The value that "Установить "по-умолчанию"" sets to its schema default (FixOrDefault only).
     std::optional<ParamRef> defaultTarget;
     std::string focus;  // object name of the control to correct
+    // The cell of a grid control to make current (row and column of the grid), when the fault
+    // belongs to one item of a grid.
+    int focusRow = -1;
+    int focusColumn = -1;
 };
 
 // Stores the schema default of the current model into the fault's default target; does nothing

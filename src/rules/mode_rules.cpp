@@ -37,7 +37,7 @@ std::optional<Fault> ReturnDelay(const T_ComDevice_Config& config) {
         {cmd::cm, 0, 2}, "E_Mode_SIMDelay");
 }
 
-constexpr Rule kModeRules[] = {SwitchAttempts, ReturnDelay};
+constexpr Rule kModeRules[] = {OneFault<SwitchAttempts>, OneFault<ReturnDelay>};
 
 }  // namespace
 

@@ -14,9 +14,14 @@ struct R_HELP_Type {
     const char* Text;  // UTF-8; "\r" separates lines
 };
 
+// The main window's own entries.
 std::span<const R_HELP_Type> HelpTable();
 
-// The text of the first entry with the number, or nullptr.
+// Adds a page's or window's entries to the lookup; adding the same table again does nothing.
+void AddHelpTable(std::span<const R_HELP_Type> table);
+
+// The text of the first entry with the number (the main window's entries, then the added tables in
+// the order they were added), or nullptr.
 const char* FindHelp(std::int32_t number);
 
 // Binds the control to the hint: its tooltip becomes the entry's text and its help context the

@@ -18,7 +18,7 @@ std::vector<std::string> RunningPages(model::ModelNumber m) {
     ModelConfig config(m);
     std::vector<std::string> pages;
     for (const PageRules& page : CheckAllOrder()) {
-        if (page.runs(*config)) {
+        if (page.runs(m)) {
             pages.emplace_back(page.caption);
         }
     }

@@ -133,9 +133,9 @@ TEST(CommonRules, DefaultStoresTheSchemaDefaultOfTheFaultyValue) {
     Passing config(12);
     config->SetParamNum(cmd::cb, 1, 1, 60);
     config->SetParamNum(cmd::ct, 2, 1, 300);
-    StoreDefault(*CommonRules()[0](*config), *config);
+    StoreDefault(CommonRules()[0](*config).at(0), *config);
     EXPECT_EQ(config->ParamNum(cmd::cb, 1, 1), 0);
-    StoreDefault(*CommonRules()[5](*config), *config);
+    StoreDefault(CommonRules()[5](*config).at(0), *config);
     EXPECT_EQ(config->ParamNum(cmd::ct, 2, 1), 10);
     EXPECT_FALSE(FindFirstFault(CommonRules(), *config).fault);
 }

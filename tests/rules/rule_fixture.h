@@ -19,8 +19,8 @@ struct FirstFault {
 
 inline FirstFault FindFirstFault(RuleTable rules, const model::T_ComDevice_Config& config) {
     for (int i = 0; i < static_cast<int>(rules.size()); ++i) {
-        if (auto fault = rules[i](config)) {
-            return {i, std::move(fault)};
+        if (auto faults = rules[i](config); !faults.empty()) {
+            return {i, std::move(faults.front())};
         }
     }
     return {};

@@ -1,4 +1,4 @@
-#include "pages/page_common.h"
+#include "pages/common/page_common.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 
 #include "model/commands.h"
 #include "model/parameter_schema.h"
-#include "pages/common/masked_edit.h"
+#include "pages/masked_edit.h"
 #include "pages/page_check.h"
 #include "pages/page_geometry.h"
 #include "pages/page_order.h"
@@ -94,7 +94,8 @@ QLineEdit& EditOf(const Row& row) {
 
 }  // namespace
 
-PageCommon::PageCommon(PageHost& host) : Page(host, PageId::Common, "Tab_Common", "Общие") {}
+PageCommon::PageCommon(PageHost& host)
+    : Page(host, PageId::Common, "Tab_Common", "Общие", CommonHints()) {}
 
 // The page loads the reader library; it is freed with the main window.
 PageCommon::~PageCommon() {

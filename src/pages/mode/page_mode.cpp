@@ -1,4 +1,4 @@
-#include "pages/page_mode.h"
+#include "pages/mode/page_mode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +11,9 @@
 
 #include "model/commands.h"
 #include "model/parameter_schema.h"
+#include "pages/common/page_common.h"
 #include "pages/mode/mode_texts.h"
 #include "pages/page_check.h"
-#include "pages/page_common.h"
 #include "pages/page_geometry.h"
 #include "pages/page_order.h"
 #include "pages/page_rows.h"
@@ -86,7 +86,7 @@ int PlaceCheck(QCheckBox& box, bool show, int left, int top, int width, int hint
 
 }  // namespace
 
-PageMode::PageMode(PageHost& host) : Page(host, PageId::Mode, "Tab_Mode", "Режимы") {}
+PageMode::PageMode(PageHost& host) : Page(host, PageId::Mode, "Tab_Mode", "Режимы", ModeHints()) {}
 
 PageMode::~PageMode() = default;
 

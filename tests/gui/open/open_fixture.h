@@ -25,9 +25,9 @@
 #include "shell/dialog_service.h"
 #include "shell/form_error_message.h"
 #include "shell/form_ok_message.h"
-#include "shell/main_window.h"
 #include "shell/reg_device.h"
 #include "text/cp1251.h"
+#include "window/main_window.h"
 
 // Readable test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -12,7 +12,7 @@
 #include "files/crypto/crypto_file_builder.h"
 #include "gui/open/open_fixture.h"
 #include "shell/form_dialog_set_key_config.h"
-#include "shell/open_list_dialog.h"
+#include "window/open_list_dialog.h"
 
 namespace zorvel::shell::testing {
 namespace {

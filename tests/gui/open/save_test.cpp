@@ -9,8 +9,8 @@
 #include "gui/open/file_size_limit.h"
 #include "gui/open/open_fixture.h"
 #include "platform/removable_disks.h"
-#include "shell/device_write.h"
 #include "shell/form_dialog_set_key_config.h"
+#include "window/device_write.h"
 
 namespace zorvel::shell::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "files/crypto/crypto_file_builder.h"
 #include "gui/open/open_fixture.h"
 #include "shell/form_dialog_set_key_config.h"
-#include "shell/open_start_file.h"
+#include "window/open_start_file.h"
 
 namespace zorvel::shell::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "model/commands.h"
-#include "pages/page_common.h"
+#include "pages/common/page_common.h"
 #include "pages/up_down.h"
 #include "pages_fixture.h"
 #include "platform/ibutton_library.h"

@@ -7,7 +7,7 @@
 #include <QSlider>
 
 #include "model/commands.h"
-#include "pages/page_mode.h"
+#include "pages/mode/page_mode.h"
 #include "pages_fixture.h"
 #include "shell/hint_table.h"
 

@@ -15,8 +15,8 @@
 #include "files/model_switch.h"
 #include "model/com_device_config.h"
 #include "model/current_model.h"
-#include "shell/main_window.h"
 #include "shell/reg_device.h"
+#include "window/main_window.h"
 
 namespace zorvel::pages::testing {
 

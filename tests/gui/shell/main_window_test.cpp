@@ -24,8 +24,8 @@
 #include "shell/button_face.h"
 #include "shell/form_dialog_set_key_config.h"
 #include "shell/form_error_message.h"
-#include "shell/main_window.h"
 #include "shell/reg_device.h"
+#include "window/main_window.h"
 
 namespace zorvel::shell {
 namespace {

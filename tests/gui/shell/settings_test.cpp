@@ -10,7 +10,7 @@
 #include "model/com_device_config.h"
 #include "model/commands.h"
 #include "shell/reg_device.h"
-#include "shell/startup.h"
+#include "window/startup.h"
 
 namespace zorvel::shell {
 namespace {

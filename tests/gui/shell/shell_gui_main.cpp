@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "shell/startup.h"
+#include "window/startup.h"
 
 // Every test of the shell shares one application; headless unless the caller chose a platform
 // (test discovery runs the program without the test environment).

@@ -6,6 +6,9 @@
 
 namespace zorvel::pages {
 
+// The hint entries of the page.
+std::span<const shell::R_HELP_Type> ModeHints();
+
 struct ModeControls;
 
 // The page "Режимы": SIM card switching, guard, general and converter modes. On models without

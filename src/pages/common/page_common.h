@@ -6,6 +6,9 @@
 
 namespace zorvel::pages {
 
+// The hint entries of the page.
+std::span<const shell::R_HELP_Type> CommonHints();
+
 struct CommonControls;
 
 // The page "Общие": the file keys, the password, the SIM cards' numbers and balance control. On

@@ -10,9 +10,9 @@
 #include "shell/form_about.h"
 #include "shell/form_debug.h"
 #include "shell/form_dialog_set_key_config.h"
-#include "shell/main_window.h"
 #include "shell/qt_text.h"
 #include "shell/reg_device.h"
+#include "window/main_window.h"
 
 namespace zorvel::shell {
 

@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "platform/removable_disks.h"
-#include "shell/save_config.h"
+#include "window/save_config.h"
 
 class QListWidget;
 

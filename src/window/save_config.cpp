@@ -1,4 +1,4 @@
-#include "shell/save_config.h"
+#include "window/save_config.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -5,8 +5,8 @@
 #include "model/device_models.h"
 #include "shell/button_face.h"
 #include "shell/dialog_fonts.h"
-#include "shell/main_window.h"
 #include "shell/qt_text.h"
+#include "window/main_window.h"
 
 namespace zorvel::shell {
 namespace {

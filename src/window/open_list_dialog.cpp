@@ -1,4 +1,4 @@
-#include "shell/open_list_dialog.h"
+#include "window/open_list_dialog.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -19,11 +19,11 @@
 #include "files/text_routines.h"
 #include "model/commands.h"
 #include "shell/dialog_fonts.h"
-#include "shell/file_path.h"
 #include "shell/focus_colouring.h"
 #include "shell/key_press_filter.h"
 #include "shell/qt_text.h"
 #include "text/cp1251.h"
+#include "window/file_path.h"
 
 namespace zorvel::shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/open_start_file.h"
+#include "window/open_start_file.h"
 
 #include <QFileInfo>
 

@@ -6,13 +6,13 @@
 #include "files/file_name_mask.h"
 #include "files/text_routines.h"
 #include "model/commands.h"
-#include "shell/device_write.h"
 #include "shell/form_dialog_set_key_config.h"
 #include "shell/form_ok_message.h"
-#include "shell/main_window.h"
 #include "shell/qt_text.h"
 #include "shell/reg_device.h"
-#include "shell/save_config.h"
+#include "window/device_write.h"
+#include "window/main_window.h"
+#include "window/save_config.h"
 
 namespace zorvel::shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/common/masked_edit.h"
+#include "pages/masked_edit.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>

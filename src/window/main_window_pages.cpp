@@ -1,6 +1,6 @@
 #include <QTabWidget>
 
-#include "shell/main_window.h"
+#include "window/main_window.h"
 
 namespace zorvel::shell {
 

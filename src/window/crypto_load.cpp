@@ -1,4 +1,4 @@
-#include "shell/crypto_load.h"
+#include "window/crypto_load.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,10 +6,10 @@
 
 #include "files/crypto_file.h"
 #include "shell/dialog_service.h"
-#include "shell/file_path.h"
 #include "shell/form_dialog_set_key_config.h"
 #include "shell/qt_text.h"
 #include "text/cp1251.h"
+#include "window/file_path.h"
 
 namespace zorvel::shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/device_write.h"
+#include "window/device_write.h"
 
 #include <QDir>
 #include <QListWidget>

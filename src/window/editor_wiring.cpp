@@ -1,4 +1,4 @@
-#include "shell/editor_wiring.h"
+#include "window/editor_wiring.h"
 
 #include "editors/editor_hooks.h"
 #include "shell/hint_controller.h"

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "window/startup.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -8,9 +8,9 @@
 #include "platform/settings_store.h"
 #include "shell/dialog_fonts.h"
 #include "shell/hint_controller.h"
-#include "shell/main_window.h"
 #include "shell/qt_text.h"
 #include "shell/reg_device.h"
+#include "window/main_window.h"
 
 namespace zorvel::shell {
 

@@ -1,0 +1,55 @@
+# The folders of src/ from the bottom up, each with the folders below it that it may include.
+# An include of a folder not listed for it runs up (or sideways) through the layers and fails the
+# configure step, as a Qt header in a core library does.
+set(ZORVEL_LAYERS
+    "text:"
+    "model:text"
+    "files:text,model"
+    "rules:text,model,files"
+    "cli:text,model,files,rules"
+    "platform:"
+    "shell:text,model,files,rules,platform"
+    "editors:text,model,files"
+    "pages:text,model,files,rules,platform,shell,editors"
+    "window:text,model,files,rules,platform,shell,editors,pages"
+    "app:window"
+)
+
+function(zorvel_check_layers)
+    set(src "${PROJECT_SOURCE_DIR}/src")
+    set(known "")
+    foreach(entry IN LISTS ZORVEL_LAYERS)
+        string(REPLACE ":" ";" parts "${entry}")
+        list(GET parts 0 folder)
+        list(APPEND known ${folder})
+    endforeach()
+    file(GLOB folders RELATIVE "${src}" "${src}/*")
+    foreach(folder IN LISTS folders)
+        if(IS_DIRECTORY "${src}/${folder}" AND NOT folder IN_LIST known)
+            message(FATAL_ERROR "src/${folder} has no place in ZORVEL_LAYERS (cmake/Layers.cmake)")
+        endif()
+    endforeach()
+    foreach(entry IN LISTS ZORVEL_LAYERS)
+        string(REPLACE ":" ";" parts "${entry}")
+        list(GET parts 0 folder)
+        set(allowed ${folder})
+        list(LENGTH parts n)
+        if(n GREATER 1)
+            list(GET parts 1 below)
+            string(REPLACE "," ";" below "${below}")
+            list(APPEND allowed ${below})
+        endif()
+        file(GLOB_RECURSE files "${src}/${folder}/*.h" "${src}/${folder}/*.cpp")
+        foreach(path IN LISTS files)
+            file(STRINGS "${path}" includes REGEX "^#include \"[a-z_]+/")
+            foreach(line IN LISTS includes)
+                string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" target "${line}")
+                if(NOT target IN_LIST allowed)
+                    message(FATAL_ERROR
+                        "${path} includes ${target}/, which src/${folder} may not use: "
+                        "dependencies point down the layers of cmake/Layers.cmake")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+endfunction()

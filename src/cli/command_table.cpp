@@ -2,6 +2,7 @@
 
 #include "cli/check_command.h"
 #include "cli/crypto_commands.h"
+#include "cli/diff_command.h"
 #include "cli/file_commands.h"
 
 namespace zorvel::cli {
@@ -25,6 +26,11 @@ std::span<const Command> Commands() {
          RunDecrypt},
         {"keyref", "keyref --model N [-o OUT]", "writes the parameter key reference of the model",
          RunKeyref},
+        {"diff", "diff [--current N] [--key KEY | --key-file FILE] [--with-secrets] A B",
+         "prints each parameter whose value differs between A and B (key[index], name, value in "
+         "A, value in B); keys and passwords masked unless --with-secrets; exit status 1 when "
+         "they differ",
+         RunDiff},
     };
     return commands;
 }

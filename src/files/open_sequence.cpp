@@ -6,6 +6,7 @@
 #include "files/model_detection.h"
 #include "files/model_switch.h"
 #include "model/commands.h"
+#include "model/current_model.h"
 
 namespace zorvel::files {
 namespace {
@@ -45,6 +46,16 @@ void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& file
     pipe.SetSource(SharedConfigText().Text());
     ReadConfigText(scratch, pipe, config, model::kCurrentOrNoModel);
     CompleteFileKeys(config, fileKey);
+}
+
+void LoadDetachedFromFile(const std::string& path, model::T_ComDevice_Config& config) {
+    const model::ScopedCurrentModel keepModel(model::CurrentModel());
+    const ScopedConfigText keepText;
+    const std::string text = ReadFileBlocks(path);
+    // Set directly: the switch notification would tell the program a new model is current.
+    model::SetCurrentModel(DetectModelFromText(text));
+    SharedConfigText().SetText(text);
+    LoadFormFromFile(config, "");
 }
 
 }  // namespace zorvel::files

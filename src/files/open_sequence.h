@@ -22,4 +22,9 @@ void OpenLoadFromText(std::string_view text);
 // desktop program rebuilds its pages afterwards.
 void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& fileKey);
 
+// Reads a plain configuration file into config as the model detected from its text, as opening it
+// would, while the current model and the shared text buffer stay as they were (a file to compare
+// with). Throws FileReadError.
+void LoadDetachedFromFile(const std::string& path, model::T_ComDevice_Config& config);
+
 }  // namespace zorvel::files

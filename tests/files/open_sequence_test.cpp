@@ -47,6 +47,17 @@ TEST_F(OpenSequenceTest, OpeningAFileOfAnotherModelSwitchesOnceAndLoadsIt) {
     EXPECT_EQ(switches_.size(), 1u);
 }
 
+TEST_F(OpenSequenceTest, ADetachedLoadLeavesTheCurrentModelAndTheBufferAlone) {
+    SharedConfigText().SetText("oa-current\r\n");
+    model::T_ComDevice_Config config(12);
+    LoadDetachedFromFile(kDataDir + "model16_device.ini", config);
+    EXPECT_EQ(config.Model(), 16);
+    EXPECT_EQ(config.Instance(cmd::lm, 3).GetNum(1), 6);
+    EXPECT_EQ(model::CurrentModel(), 12);
+    EXPECT_TRUE(switches_.empty());
+    EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{"oa-current"});
+}
+
 TEST_F(OpenSequenceTest, LineEndsAreMadeCrLfBeforeReading) {
     // With bare LF line ends the lone key "hs" would take the next line as its value.
     OpenLoadFromFile(kDataDir + "lone_key_lf.ini");

@@ -25,6 +25,8 @@ class QTreeWidget;
 namespace zorvel::shell {
 
 class BitButton;
+class FindingsWindow;
+struct Finding;
 class OpenFileListView;
 class T_RegDevice;
 class TFormLogicalDisks;
@@ -94,6 +96,13 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QFileDialog& SaveDialog1() { return *SaveDialog1_; }
     TFormLogicalDisks& LogicalDisks() { return *LogicalDisks_; }
 
+    // Findings (main_window_findings.cpp): the configuration on the pages against a file, and
+    // every fault of every check, listed in one window whose rows go to their controls.
+    void mnu_CompareClick();
+    void CompareWithFile(const QString& path);
+    void mnu_CheckAllClick();
+    FindingsWindow& Findings();
+
   signals:
     // The first show has run to its end.
     void FirstShown();
@@ -124,6 +133,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void ShowDefaults();
     QByteArray ConfigurationText() const;
     QString ProposedFileName() const;
+    void GoToFinding(const Finding& finding);
 
     T_RegDevice& settings_;
     QStringList arguments_;
@@ -145,6 +155,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QFileDialog* OpenDialog1_ = nullptr;
     QFileDialog* SaveDialog1_ = nullptr;
     TFormLogicalDisks* LogicalDisks_ = nullptr;
+    FindingsWindow* findings_ = nullptr;
     bool saveFolderSet_ = false;  // the save dialog's first folder is chosen once per run
 };
 

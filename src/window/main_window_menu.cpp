@@ -36,6 +36,11 @@ void TFormMain::BuildMenu() {
         AddCommand(*file, name, text)->setEnabled(false);
     }
     file->addSeparator();
+    connect(AddCommand(*file, "mnu_Compare", "Сравнить с файлом..."), &QAction::triggered, this,
+            &TFormMain::mnu_CompareClick);
+    connect(AddCommand(*file, "mnu_CheckAll", "Проверить"), &QAction::triggered, this,
+            &TFormMain::mnu_CheckAllClick);
+    file->addSeparator();
     connect(AddCommand(*file, "mnu_Exit", "Вы&ход"), &QAction::triggered, this, &QWidget::close);
 
     deviceMenu_ = bar->addMenu("Прибор");

@@ -1,0 +1,151 @@
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "files/file_blocks.h"
+#include "files/open_sequence.h"
+#include "model/config_compare.h"
+#include "model/device_models.h"
+#include "rules/check_order.h"
+#include "rules/param_page.h"
+#include "shell/qt_text.h"
+#include "window/file_path.h"
+#include "window/findings_window.h"
+#include "window/main_window.h"
+
+namespace zorvel::shell {
+namespace {
+
+std::vector<Finding> DifferenceFindings(const model::ConfigComparison& comparison) {
+    std::vector<Finding> findings;
+    for (const model::ParamDifference& d : comparison.differences) {
+        findings.push_back(
+            {{ToQString(d.ref), ToQString(d.name), ToQString(model::ShownValue(d, d.valueA, false)),
+              ToQString(model::ShownValue(d, d.valueB, false))},
+             rules::PageOfCommand(d.cmd),
+             {}});
+    }
+    return findings;
+}
+
+QString ComparisonSummary(const model::ConfigComparison& comparison, const QString& name) {
+    QString summary;
+    if (comparison.ModelsDiffer()) {
+        summary = "Файл составлен для прибора " +
+                  ToQString(model::DeviceModel(comparison.modelB).MenuText) + ", на страницах - " +
+                  ToQString(model::DeviceModel(comparison.modelA).MenuText) +
+                  ": сравниваются параметры, которые есть у обоих.\n";
+    }
+    if (comparison.differences.empty()) {
+        return summary + "Различий с файлом \"" + name + "\" нет.";
+    }
+    return summary + QString(
+                         "Различий с файлом \"%1\": %2. Двойной щелчок или Enter - перейти к "
+                         "параметру.")
+                         .arg(name)
+                         .arg(comparison.differences.size());
+}
+
+// Every fault of every page check that runs for the configuration, in the order of the check.
+std::vector<Finding> FaultFindings(const model::T_ComDevice_Config& config) {
+    std::vector<Finding> findings;
+    for (const rules::PageRules& page : rules::CheckAllOrder()) {
+        if (!page.runs(config.Model())) {
+            continue;
+        }
+        for (const rules::Rule rule : page.rules) {
+            for (const rules::Fault& fault : rule(config)) {
+                findings.push_back(
+                    {{QString::fromUtf8(page.caption.data(), qsizetype(page.caption.size())),
+                      ToQString(fault.error).replace('\r', ' '),
+                      ToQString(fault.recommendation).replace('\r', ' ')},
+                     page.page,
+                     QString::fromStdString(fault.focus),
+                     fault.focusRow,
+                     fault.focusColumn});
+            }
+        }
+    }
+    return findings;
+}
+
+}  // namespace
+
+FindingsWindow& TFormMain::Findings() {
+    if (findings_ == nullptr) {
+        findings_ = new FindingsWindow(this, [this](const Finding& f) { GoToFinding(f); });
+    }
+    return *findings_;
+}
+
+void TFormMain::mnu_CompareClick() {
+    QFileDialog dialog(this, "Сравнить с файлом");
+    dialog.setObjectName("CompareDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({"Конфигурация прибора (*.ini *.gsm)"});
+    dialog.setDirectory(OpenDialog1_->directory());
+    if (dialogs_->Run(dialog, "Сравнить с файлом") != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    CompareWithFile(dialog.selectedFiles().constFirst());
+}
+
+void TFormMain::CompareWithFile(const QString& path) {
+    UnLoad_All();
+    model::T_ComDevice_Config other(model::CurrentModel());
+    try {
+        files::LoadDetachedFromFile(LocalPath(path), other);
+    } catch (const files::FileReadError&) {
+        dialogs_->AskError("Ошибка открытия файла", "Проверьте наличие файла", true, false);
+        return;
+    }
+    const model::ConfigComparison comparison = model::CompareConfigs(config_, other);
+    const QString name = QFileInfo(path).fileName();
+    Findings().ShowFindings("Сравнение с файлом " + name,
+                            {"Параметр", "Название", "На страницах", "В файле"},
+                            DifferenceFindings(comparison), ComparisonSummary(comparison, name));
+}
+
+void TFormMain::mnu_CheckAllClick() {
+    UnLoad_All();
+    std::vector<Finding> findings = FaultFindings(config_);
+    const QString summary = findings.empty()
+                                ? QString("Ошибок не найдено.")
+                                : QString(
+                                      "Найдено ошибок: %1. Двойной щелчок или Enter - перейти к "
+                                      "параметру.")
+                                      .arg(findings.size());
+    Findings().ShowFindings("Проверка конфигурации", {"Страница", "Ошибка", "Рекомендация"},
+                            std::move(findings), summary);
+}
+
+// The control may stand on another page's sheet (groups that move onto "Общие"); a page whose
+// tab the model hides sends the user to "Общие".
+void TFormMain::GoToFinding(const Finding& finding) {
+    QWidget* control =
+        finding.focus.isEmpty() ? nullptr : PagesParam_->findChild<QWidget*>(finding.focus);
+    QWidget* sheet = nullptr;
+    for (QWidget* w = control; w != nullptr && sheet == nullptr; w = w->parentWidget()) {
+        if (PagesParam_->indexOf(w) >= 0) {
+            sheet = w;
+        }
+    }
+    if (sheet == nullptr) {
+        sheet = &PageOf(finding.page).Sheet();
+    }
+    if (!PagesParam_->isTabVisible(PagesParam_->indexOf(sheet))) {
+        sheet = &PageOf(pages::PageId::Common).Sheet();
+        control = nullptr;
+    }
+    activateWindow();
+    GotoItem(*sheet, control);
+    if (auto* grid = qobject_cast<QTableWidget*>(control); grid && finding.row >= 0) {
+        grid->setCurrentCell(finding.row, std::max(finding.column, 0));
+    }
+}
+
+}  // namespace zorvel::shell

@@ -95,6 +95,7 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
     BuildMenu();
     dialogs_ = std::make_unique<DialogService>(this);
     BuildFileCommands();
+    BuildDialogConfig();
     files::SetModelSwitchHandler([this](model::ModelNumber m) {
         Set_Menu(m);
         settings_.SetDevice(m);

@@ -26,6 +26,7 @@ namespace zorvel::shell {
 
 class BitButton;
 class FindingsWindow;
+class TDialogConfig;
 struct Finding;
 class OpenFileListView;
 class T_RegDevice;
@@ -103,6 +104,10 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void mnu_CheckAllClick();
     FindingsWindow& Findings();
 
+    // The settings dialog (main_window_settings.cpp).
+    void mnu_ConfigClick();
+    TDialogConfig& DialogConfig() { return *DialogConfig_; }
+
   signals:
     // The first show has run to its end.
     void FirstShown();
@@ -123,6 +128,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void mnu1_HelpClick();
 
     void BuildFileCommands();
+    void BuildDialogConfig();
     // Opens the start file of the command line or the current folder; gives its path, or empty.
     QString OpenStartFile();
     // The text buffer into the configuration, with the key of an encrypted file; pages rebuilt.
@@ -156,6 +162,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QFileDialog* SaveDialog1_ = nullptr;
     TFormLogicalDisks* LogicalDisks_ = nullptr;
     FindingsWindow* findings_ = nullptr;
+    TDialogConfig* DialogConfig_ = nullptr;
     bool saveFolderSet_ = false;  // the save dialog's first folder is chosen once per run
 };
 

@@ -50,7 +50,7 @@ void TFormMain::BuildMenu() {
 
     QAction* config = bar->addAction("Настройки");
     config->setObjectName("mnu_Config");
-    config->setEnabled(false);  // the settings dialog arrives with its command
+    connect(config, &QAction::triggered, this, &TFormMain::mnu_ConfigClick);
 
     debugMenu_ = bar->addMenu("Отладка");
     debugMenu_->setObjectName("mnu_Debug");

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "shell/dialog_fonts.h"
 #include "shell/focus_colouring.h"
 
 namespace zorvel::shell {
@@ -146,6 +147,15 @@ void Event_ButtonEnter(BitButton& button) {
 void Event_ButtonExit(BitButton& button) {
     if (button.Images() != nullptr) {
         ButtonFaceOff(button, *button.Images(), CaptionOfTag(button.Captions(), button.Tag()));
+    }
+}
+
+void PlaceButtonPair(BitButton& left, BitButton& right, int clientWidth, int top, QSize size) {
+    const int gap = (clientWidth - 2 * size.width()) / 3;
+    left.setGeometry(QRect(QPoint(gap, top), size));
+    right.setGeometry(QRect(QPoint(2 * gap + size.width(), top), size));
+    for (BitButton* button : {&left, &right}) {
+        button->setFont(PixelFont("Arial", 16, kBold));
     }
 }
 

@@ -61,6 +61,10 @@ void ButtonFaceOff(BitButton& button, const ImageList& images, const QString& ca
 // Paints every bitmap button of the form whose tag is not 0 with the caption of its tag.
 void PaintButtonFaces(QWidget& form, const ImageList& images, CaptionTable captions);
 
+// A dialog's pair of buttons of one size, side by side at top with equal gaps across the client
+// width, in the dialogs' bold caption font.
+void PlaceButtonPair(BitButton& left, BitButton& right, int clientWidth, int top, QSize size);
+
 // The caption of a tag (its absolute value) in the table, or empty.
 QString CaptionOfTag(CaptionTable captions, int tag);
 

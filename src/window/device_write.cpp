@@ -36,12 +36,7 @@ TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
     ListBoxDisks_->setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(kLineHeight));
     BtnOK_ = new BitButton("BtnOK", kTagChoose, GlyphLayout::Left, this);
     BtnCancel_ = new BitButton("BtnCancel", kTagRefuse, GlyphLayout::Left, this);
-    const int gap = (kClientSize.width() - 2 * kButtonSize.width()) / 3;
-    BtnOK_->setGeometry(QRect(QPoint(gap, kButtonTop), kButtonSize));
-    BtnCancel_->setGeometry(QRect(QPoint(2 * gap + kButtonSize.width(), kButtonTop), kButtonSize));
-    for (BitButton* button : {BtnOK_, BtnCancel_}) {
-        button->setFont(PixelFont("Arial", 16, kBold));
-    }
+    PlaceButtonPair(*BtnOK_, *BtnCancel_, kClientSize.width(), kButtonTop, kButtonSize);
     // Enter chooses the disk also while "Отказаться" has the focus.
     BtnOK_->setDefault(true);
     BtnCancel_->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/config_file.h"
 #include "cli/run_tool.h"
 #include "model/current_model.h"
 #include "text/cp1251.h"
@@ -17,18 +18,8 @@ CliRun RunDiff(std::vector<std::string> args) {
     return RunTool(std::move(args));
 }
 
-// Writes a configuration text (UTF-8 here, CP1251 CR LF in the file) into the test folder.
-std::string WriteConfig(const std::string& name, const std::string& utf8Lines) {
-    const std::string path = ::testing::TempDir() + name;
-    std::ofstream file(path, std::ios::binary);
-    std::istringstream lines(utf8Lines);
-    for (std::string line; std::getline(lines, line);) {
-        file << text::Utf8ToCp1251(line) << "\r\n";
-    }
-    return path;
-}
-
-constexpr const char* kHeader = "Zorvel-Config VRKT soft v.3.0\n";
+using testing::kHeader;
+using testing::WriteConfig;
 
 TEST(CliDiff, ListsEveryDifferenceAndExitsOne) {
     const std::string a =

@@ -16,7 +16,6 @@
 #include "model/parameter_schema.h"
 #include "shell/button_captions.h"
 #include "shell/button_face.h"
-#include "shell/dialog_fonts.h"
 #include "shell/focus_colouring.h"
 #include "shell/glyph_images.h"
 #include "shell/hint_table.h"
@@ -231,12 +230,7 @@ void TDialogConfig::BuildControls() {
 
     B_OK_ = new BitButton("B_OK", kTagApply, GlyphLayout::Left, this);
     B_Cancel_ = new BitButton("B_Cancel", kTagRefuse, GlyphLayout::Left, this);
-    const int gap = (kClientSize.width() - 2 * kButtonSize.width()) / 3;
-    B_OK_->setGeometry(QRect(QPoint(gap, kButtonTop), kButtonSize));
-    B_Cancel_->setGeometry(QRect(QPoint(2 * gap + kButtonSize.width(), kButtonTop), kButtonSize));
-    for (BitButton* button : {B_OK_, B_Cancel_}) {
-        button->setFont(PixelFont("Arial", 16, kBold));
-    }
+    PlaceButtonPair(*B_OK_, *B_Cancel_, kClientSize.width(), kButtonTop, kButtonSize);
     B_Cancel_->setAutoDefault(false);
     connect(B_OK_, &QPushButton::clicked, this, [this] { B_OKClick(); });
     connect(B_Cancel_, &QPushButton::clicked, this, [this] { B_CancelClick(); });

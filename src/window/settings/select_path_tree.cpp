@@ -11,7 +11,6 @@
 #include "platform/drive_roots.h"
 #include "shell/button_captions.h"
 #include "shell/button_face.h"
-#include "shell/dialog_fonts.h"
 #include "shell/glyph_images.h"
 
 namespace zorvel::shell {
@@ -79,12 +78,7 @@ TFormSelectPathTree::TFormSelectPathTree(QWidget* parent)
     StaticText_TempPath_->setObjectName("StaticText_TempPath");
     StaticText_TempPath_->setGeometry(kPathGeometry);
     StaticText_TempPath_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    const int gap = (kClientSize.width() - 2 * kButtonSize.width()) / 3;
-    B_OK_->setGeometry(QRect(QPoint(gap, kButtonTop), kButtonSize));
-    B_Cancel_->setGeometry(QRect(QPoint(2 * gap + kButtonSize.width(), kButtonTop), kButtonSize));
-    for (BitButton* button : {B_OK_, B_Cancel_}) {
-        button->setFont(PixelFont("Arial", 16, kBold));
-    }
+    PlaceButtonPair(*B_OK_, *B_Cancel_, kClientSize.width(), kButtonTop, kButtonSize);
     B_OK_->setDefault(true);
     B_Cancel_->setAutoDefault(false);
     connect(B_OK_, &QPushButton::clicked, this, [this] { done(kApply); });

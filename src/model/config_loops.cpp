@@ -1,5 +1,6 @@
 #include "model/com_device_config.h"
 #include "model/commands.h"
+#include "model/loop_keys.h"
 #include "model/model_counts.h"
 #include "model/options/option_tables.h"
 
@@ -10,43 +11,43 @@ bool IsLoop(int i) {
     return i >= 1 && i <= TotalLoopCount();
 }
 
-// Main-board loops live in `la`/`lm`, expander loops in `lb`/`lr`.
-std::uint8_t NameCommand(int i) {
-    return i <= BaseLoopCount() ? cmd::la : cmd::lb;
-}
-std::uint8_t ModeCommand(int i) {
-    return i <= BaseLoopCount() ? cmd::lm : cmd::lr;
-}
-
 int UnusedLoopCode() {
     return OptionCode(OptionTable::LoopType, 0);
 }
 
 }  // namespace
 
+std::uint8_t LoopNameCommand(int loop) {
+    return loop <= BaseLoopCount() ? cmd::la : cmd::lb;
+}
+
+std::uint8_t LoopModeCommand(int loop) {
+    return loop <= BaseLoopCount() ? cmd::lm : cmd::lr;
+}
+
 std::string T_ComDevice_Config::LoopName(int i) const {
-    return IsLoop(i) ? ParamText(NameCommand(i), i, 1) : std::string();
+    return IsLoop(i) ? ParamText(LoopNameCommand(i), i, 1) : std::string();
 }
 
 bool T_ComDevice_Config::SetLoopName(int i, const std::string& s) {
-    return IsLoop(i) && SetParamText(NameCommand(i), i, 1, s);
+    return IsLoop(i) && SetParamText(LoopNameCommand(i), i, 1, s);
 }
 
 int T_ComDevice_Config::LoopMode(int i) const {
-    const std::uint8_t command = ModeCommand(i);
+    const std::uint8_t command = LoopModeCommand(i);
     return IsLoop(i) && Reading(command, i, 1) ? ParamNum(command, i, 1) : UnusedLoopCode();
 }
 
 bool T_ComDevice_Config::SetLoopMode(int i, int v) {
-    return IsLoop(i) && SetParamNum(ModeCommand(i), i, 1, v);
+    return IsLoop(i) && SetParamNum(LoopModeCommand(i), i, 1, v);
 }
 
 int T_ComDevice_Config::LoopDelay(int i) const {
-    return IsLoop(i) ? ParamNum(ModeCommand(i), i, 2) : 0;
+    return IsLoop(i) ? ParamNum(LoopModeCommand(i), i, 2) : 0;
 }
 
 bool T_ComDevice_Config::SetLoopDelay(int i, int v) {
-    return IsLoop(i) && SetParamNum(ModeCommand(i), i, 2, v);
+    return IsLoop(i) && SetParamNum(LoopModeCommand(i), i, 2, v);
 }
 
 int T_ComDevice_Config::ExpanderLoopOrdinal(int a) const {

@@ -30,8 +30,9 @@ bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
         // The window gets the focus back from the dialog along with the control.
         sheet.window()->activateWindow();
         host.GotoItem(sheet, control);
-        if (auto* grid = qobject_cast<QTableWidget*>(control); grid && fault.focusRow >= 0) {
-            grid->setCurrentCell(fault.focusRow, std::max(fault.focusColumn, 0));
+        if (auto* grid = qobject_cast<QTableWidget*>(control); grid && fault.focusRow >= 1) {
+            // The page grids' title row and number column are headers, not cells.
+            grid->setCurrentCell(fault.focusRow - 1, std::max(fault.focusColumn - 1, 0));
         }
         return false;
     }

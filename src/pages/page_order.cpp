@@ -22,8 +22,9 @@ template <std::uint8_t C>
 bool Has() {
     return ModelHas(C);
 }
-bool ZnOrYz() {
-    return ModelHas(cmd::zn) || ModelHas(cmd::yz);
+// The partitions page exists only where every partition has its own exit delay.
+bool XoIndexed() {
+    return ModelHasIndexed(cmd::xo);
 }
 bool AnyExtension() {
     for (std::uint8_t c : {cmd::mr, cmd::rf, cmd::ir, cmd::rl, cmd::ha}) {
@@ -102,7 +103,7 @@ std::vector<PageId> RedrawOrder() {
     return Select({{P::Common, Always},
                    {P::Mode, Always},
                    {P::Indic, NoPe},
-                   {P::Parts, ZnOrYz},
+                   {P::Parts, XoIndexed},
                    {P::Shleifs, Has<cmd::lm>},
                    {P::Rele, Has<cmd::rm>},
                    {P::Keys, Has<cmd::ua>},

@@ -2,24 +2,41 @@
 
 #include "pages/page.h"
 
+namespace zorvel::editors {
+class PopupEditor;
+class TPartsSG;
+}  // namespace zorvel::editors
+
 namespace zorvel::pages {
 
-// The page "Разделы": partitions.
+// The hint entries of the page.
+std::span<const shell::R_HELP_Type> PartsHints();
+
+// The page "Разделы": the exit delay of each partition, on the models that keep one per
+// partition. Its grid stores a cell as soon as its popup closes, so the page has no unload step.
 class PageParts : public Page {
   public:
-    explicit PageParts(PageHost& host) : Page(host, PageId::Parts, "Tab_Parts", "Разделы") {}
+    explicit PageParts(PageHost& host);
+    ~PageParts() override;
 
-    void Create_Parts() { ShowTabByModel(); }
-    void Redraw_Parts() {}
-    void UnLoad_Parts() {}
-    bool Check_Parts(bool) { return true; }
+    void Create_Parts();
+    void Redraw_Parts();
+    bool Check_Parts(bool mode);
+
+    // Stores partition p's exit delay and shows it in the partition's row.
+    void ZONE_SaveDelay(int p, int seconds);
+    // The delay popup's close handler: stores the typed delay however the popup closed.
+    void ZONE_SG_ME_Delay_Exit(editors::PopupEditor* sender);
 
     void Create() override { Create_Parts(); }
     void Redraw() override { Redraw_Parts(); }
-    void UnLoad() override { UnLoad_Parts(); }
+    void UnLoad() override {}
     bool Check(bool mode) override { return Check_Parts(mode); }
     // This page has no show handler.
     void SheetShown() override {}
+
+  private:
+    editors::TPartsSG* grid_ = nullptr;
 };
 
 }  // namespace zorvel::pages

@@ -7,7 +7,9 @@
 #include "rules/check_order.h"
 #include "rules/common_rules.h"
 #include "rules/mode_rules.h"
+#include "rules/parts_rules.h"
 #include "rules/rule_fixture.h"
+#include "rules/shleifs_rules.h"
 
 namespace zorvel::rules {
 namespace {
@@ -46,6 +48,21 @@ TEST(CheckOrder, CarriesThePagesRuleTables) {
     const auto order = CheckAllOrder();
     EXPECT_EQ(order.front().rules.data(), ModeRules().data());
     EXPECT_EQ(order.back().rules.data(), CommonRules().data());
+}
+
+TEST(CheckOrder, PartitionsAreCheckedBeforeLoopsWithTheirOwnRules) {
+    const auto order = CheckAllOrder();
+    const auto parts = std::find_if(order.begin(), order.end(),
+                                    [](const PageRules& p) { return p.page == PageId::Parts; });
+    const auto loops = std::find_if(order.begin(), order.end(),
+                                    [](const PageRules& p) { return p.page == PageId::Shleifs; });
+    ASSERT_NE(parts, order.end());
+    ASSERT_NE(loops, order.end());
+    EXPECT_LT(parts, loops);
+    EXPECT_EQ(parts->rules.data(), PartsRules().data());
+    EXPECT_EQ(loops->rules.data(), ShleifsRules().data());
+    EXPECT_TRUE(parts->runs(22));
+    EXPECT_FALSE(parts->runs(12));
 }
 
 }  // namespace

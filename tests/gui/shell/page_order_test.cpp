@@ -17,9 +17,9 @@ TEST(PageOrder, CreateRunsEveryPageInItsOwnOrder) {
 
 TEST(PageOrder, FullGsmAndLanModel) {
     const model::ScopedCurrentModel m(7);
-    EXPECT_EQ(RedrawOrder(),
-              (Pages{P::Common, P::Mode, P::Indic, P::Parts, P::Shleifs, P::Rele, P::Keys, P::SMS,
-                     P::SMSK, P::GSM, P::PK4, P::GPRS, P::LAN, P::EXT}));
+    // No partitions page on model 7: one exit delay for the device.
+    EXPECT_EQ(RedrawOrder(), (Pages{P::Common, P::Mode, P::Indic, P::Shleifs, P::Rele, P::Keys,
+                                    P::SMS, P::SMSK, P::GSM, P::PK4, P::GPRS, P::LAN, P::EXT}));
     EXPECT_EQ(UnLoadOrder(), (Pages{P::Mode, P::Indic, P::Shleifs, P::Rele, P::Keys, P::SMS,
                                     P::SMSK, P::GSM, P::PK4, P::GPRS, P::Common, P::LAN, P::EXT}));
     // `xo` is not indexed on model 7: no partitions check; the common page is checked last.
@@ -38,13 +38,23 @@ TEST(PageOrder, ModelWithoutGsm) {
               (Pages{P::Mode, P::Indic, P::Parts, P::Shleifs, P::Rele, P::Keys, P::Common}));
 }
 
-TEST(PageOrder, RelayFreeModelSkipsRelaysAndPartitionsRedrawFollowsZn) {
+TEST(PageOrder, RelayFreeModelSkipsRelays) {
     const model::ScopedCurrentModel m(15);
     const Pages redraw = RedrawOrder();
     EXPECT_EQ(std::count(redraw.begin(), redraw.end(), P::Rele), 0);
-    EXPECT_EQ(std::count(redraw.begin(), redraw.end(), P::Parts), 1);  // `zn` on model 15
     const Pages check = CheckOrder();
     EXPECT_EQ(std::count(check.begin(), check.end(), P::Parts), 0);
+}
+
+// The partitions grid exists only where every partition has its own exit delay: models with
+// partitions but one exit delay (`zn` on 5, `yz` on 9) neither draw nor check that page.
+TEST(PageOrder, PartitionsAreRedrawnOnlyWhereTheirPageExists) {
+    for (model::ModelNumber model = model::kFirstModel; model <= model::kLastModel; ++model) {
+        const model::ScopedCurrentModel m(model);
+        const Pages redraw = RedrawOrder();
+        EXPECT_EQ(std::count(redraw.begin(), redraw.end(), P::Parts) == 1, TabShown(P::Parts))
+            << int(model);
+    }
 }
 
 struct TabCase {

@@ -1,6 +1,6 @@
 // The desktop program's start-up (process start to the main window shown) next to a bare Qt window
 // started the same way, and a change of model next to creating as many bare widgets as the pages
-// hold.
+// hold, and the loops page of model 14 with all its 128 loops next to as many bare grid cells.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -9,9 +9,12 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "model/commands.h"
+#include "pages/page.h"
 #include "shell/reg_device.h"
 #include "window/main_window.h"
 #include "window/startup.h"
@@ -103,6 +106,45 @@ void BM_BareWidgets(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareWidgets)->Arg(14)->Arg(22)->Unit(benchmark::kMillisecond);
+
+// Model 14 with an expander supplying loops 5..128: the loops grid shows all 128 loops.
+constexpr int kExpanderLoops = 124;
+constexpr int kLoopsGridColumns = 5;
+
+// Building and drawing the loops page, as a change of model or an opened file does.
+void BM_LoopsPage128Loops(benchmark::State& state) {
+    ShownMainWindow window;
+    window.Item(14).trigger();
+    zorvel::model::T_ComDevice_Config& config = window.Main().Config();
+    config.SetExpanderType(1, 3);
+    config.SetExpanderLoopCount(1, kExpanderLoops);
+    config.SetExpanderFirstLoop(1, 5);
+    zorvel::pages::Page& page = window.Main().PageOf(zorvel::pages::PageId::Shleifs);
+    for (auto _ : state) {
+        page.Create();
+        page.Redraw();
+    }
+    auto* grid = window.Main().findChild<QTableWidget*>("SG_Shleifs");
+    state.counters["cells"] = (grid->rowCount() + 1) * (grid->columnCount() + 1);
+}
+BENCHMARK(BM_LoopsPage128Loops)->Unit(benchmark::kMillisecond);
+
+// Baseline: a bare table of as many cells, each given a text.
+void BM_BareCells128Loops(benchmark::State& state) {
+    const int rows = 4 + kExpanderLoops + 1;
+    state.counters["cells"] = rows * kLoopsGridColumns;
+    QWidget parent;
+    for (auto _ : state) {
+        auto* table = new QTableWidget(rows, kLoopsGridColumns, &parent);
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < kLoopsGridColumns; ++col) {
+                table->setItem(row, col, new QTableWidgetItem(QString::number(row)));
+            }
+        }
+        delete table;
+    }
+}
+BENCHMARK(BM_BareCells128Loops)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -47,6 +47,21 @@ TEST(CliCheck, ReportsEveryFaultInRuleOrder) {
     EXPECT_NE(run.err.find("3 fault(s)"), std::string::npos);
 }
 
+// The loops are checked loop by loop, in the order of the loops page's rows.
+TEST(CliCheck, ReportsLoopFaultsLoopByLoop) {
+    const std::string path =
+        WriteConfig("check_loops.ini", std::string(kHeader) +
+                                           "ks1-secret\n!!-52871\ncm-1.15\nlm1-15.0\nlm2-1.0\n"
+                                           "lm3-15.0\nzn1-1,2,3,4\n");
+    const CliRun run = RunCheck({path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "Шлейфы\tДля раздела задано больше одного управляющего шлейфа.\tИзмените тип "
+              "шлейфа или номер закрепленного раздела\n"
+              "Шлейфы\tНедопустимая величина времени задержки сработки по шлейфу.\tЗадержка "
+              "сработки по шлейфу может быть задана в диапазоне 1..180 секунд\n");
+}
+
 TEST(CliCheck, UsesTheWordsOfTheFilesModel) {
     // A file with `ie` and without `cm` is an object terminal: the administrator password.
     const std::string path =

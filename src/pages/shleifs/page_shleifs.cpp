@@ -396,7 +396,7 @@ void PageShleifs::RefillRadioList() {
     const model::T_ComDevice_Config& config = Host().Config();
     list.clear();
     list.addItem(shell::ToQString(model::RadioTypeText(0)));
-    for (int n = 1, sensor = 0; (sensor = config.NthRegisteredRadioSensor(n)) != 0; ++n) {
+    for (int n = 1; const int sensor = config.NthRegisteredRadioSensor(n); ++n) {
         list.addItem(shell::ToQString(config.RadioSensorCaption(sensor)));
     }
 }

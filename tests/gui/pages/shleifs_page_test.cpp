@@ -226,6 +226,11 @@ TEST_F(ShleifsPageTest, ExpanderRowsShowTheirLoopsAndKeepTheirDelays) {
     EXPECT_EQ(Cell(kDelay, 6), "0");
 
     // The check sends the user to the row showing loop 21; the default stores its delay.
+    main_->activateWindow();
+    runner_.answers = {kFix};
+    EXPECT_FALSE(main_->PageOf(PageId::Shleifs).Check(false));
+    EXPECT_EQ(Grid().Row(), 6);
+    EXPECT_EQ(Grid().Col(), editors::ShleifColumn(kDelay));
     runner_.answers = {kDefault};
     EXPECT_TRUE(main_->PageOf(PageId::Shleifs).Check(false));
     EXPECT_EQ(Config().LoopDelay(21), 90);

@@ -30,10 +30,7 @@ bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
         // The window gets the focus back from the dialog along with the control.
         sheet.window()->activateWindow();
         host.GotoItem(sheet, control);
-        if (auto* grid = qobject_cast<QTableWidget*>(control); grid && fault.focusRow >= 1) {
-            // The page grids' title row and number column are headers, not cells.
-            grid->setCurrentCell(fault.focusRow - 1, std::max(fault.focusColumn - 1, 0));
-        }
+        MakeFaultCellCurrent(control, fault.focusRow, fault.focusColumn);
         return false;
     }
     if (answer != kAnswerDefault || !offersDefault) {
@@ -45,6 +42,13 @@ bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
 }
 
 }  // namespace
+
+void MakeFaultCellCurrent(QWidget* control, int row, int column) {
+    // The page grids' title row and number column are headers, not cells.
+    if (auto* grid = qobject_cast<QTableWidget*>(control); grid && row >= 1) {
+        grid->setCurrentCell(row - 1, std::max(column - 1, 0));
+    }
+}
 
 bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
                   const std::function<void()>& redraw) {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -73,6 +74,25 @@ TEST_F(FindingsTest, CheckListsEveryFaultAndARowGoesToItsControl) {
     }
     EXPECT_EQ(CurrentSheet(), "Tab_Common");
     EXPECT_EQ(QApplication::focusWidget(), &Find("E_Common_Password"));
+}
+
+// A fault of one loop goes to the grid cell of the row that shows the loop.
+TEST_F(FindingsTest, ALoopFaultGoesToItsRowsCell) {
+    Show(14);
+    Config().SetExpanderLoopCount(1, 4);
+    Config().SetExpanderFirstLoop(1, 20);
+    Config().SetLoopMode(21, 1);
+    Config().SetLoopDelay(21, 181);
+    main_->Redraw_All();
+    main_->mnu_CheckAllClick();
+    ASSERT_GE(List().topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0)[0], "Шлейфы");
+    Activate(0);
+    EXPECT_EQ(CurrentSheet(), "Tab_Shleifs");
+    auto& grid = Find<QTableWidget>("SG_Shleifs");
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    EXPECT_EQ(grid.currentRow(), 5);     // grid row 6 below the title row: loop 21
+    EXPECT_EQ(grid.currentColumn(), 1);  // the delay column after the numbers
 }
 
 TEST_F(FindingsTest, ACleanConfigurationHasNoFaultRows) {

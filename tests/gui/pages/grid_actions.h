@@ -14,6 +14,7 @@
 #include "editors/popup_editor.h"
 #include "files/config_writer.h"
 #include "files/open_sequence.h"
+#include "files/text_routines.h"
 
 // What a user does with a page grid: open a cell's popup, pick an item or type a text, close it.
 namespace zorvel::pages::testing {
@@ -57,11 +58,7 @@ inline void TypeInCell(editors::TEditSG& grid, int col, int row, const QString& 
 inline std::string SavedText(const model::T_ComDevice_Config& config) {
     std::vector<std::string> lines;
     files::WriteConfigText(config, lines, model::CurrentModel());
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
+    return files::JoinLines(lines);
 }
 
 }  // namespace zorvel::pages::testing

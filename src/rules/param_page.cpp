@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "model/commands.h"
+#include "model/parameter_schema.h"
+
 namespace zorvel::rules {
 namespace {
 
@@ -31,7 +34,13 @@ constexpr std::array kRanges{
 
 }  // namespace
 
-PageId PageOfCommand(std::uint8_t cmd) {
+PageId PageOfCommand(std::uint8_t cmd, model::ModelNumber model) {
+    if (cmd == model::cmd::xo) {
+        const int row = model::FindParam(cmd, model);
+        const bool perPartition =
+            row >= 0 && model::ParamRow(row).IndexMin != model::ParamRow(row).IndexMax;
+        return perPartition ? P::Parts : P::Shleifs;
+    }
     PageId page = P::Common;
     for (const CommandRange& range : kRanges) {
         if (cmd >= range.first) {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "model/current_model.h"
 #include "rules/page_id.h"
 
 namespace zorvel::rules {
 
-// The page that shows a parameter, by its command number: where a finding about the parameter
-// takes the user. The exit delay belongs to "Разделы" where partitions have their own.
-PageId PageOfCommand(std::uint8_t cmd);
+// The page of the model that shows a parameter, by its command number: where a finding about the
+// parameter takes the user. The exit delay stands on "Разделы" where partitions have their own,
+// else below the loops.
+PageId PageOfCommand(std::uint8_t cmd, model::ModelNumber model);
 
 }  // namespace zorvel::rules

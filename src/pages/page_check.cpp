@@ -1,9 +1,9 @@
 #include "pages/page_check.h"
 
-#include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
 
+#include "editors/edit_grid.h"
 #include "pages/page_host.h"
 #include "shell/dialog_service.h"
 #include "shell/qt_text.h"
@@ -19,9 +19,10 @@ QString DialogText(const std::string& cp1251) {
     return shell::ToQString(cp1251).replace('\r', '\n');
 }
 
-// Shows one fault; true when the check may go on (its default was stored).
-bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
-              const std::function<void()>& redraw) {
+}  // namespace
+
+bool AskPageFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
+                  const std::function<void()>& redraw) {
     const bool offersDefault = fault.answers == rules::Answers::FixOrDefault;
     const int answer = host.Dialogs().AskErrorContinue(
         DialogText(fault.error), DialogText(fault.recommendation), offersDefault);
@@ -30,8 +31,8 @@ bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
         // The window gets the focus back from the dialog along with the control.
         sheet.window()->activateWindow();
         host.GotoItem(sheet, control);
-        if (auto* grid = qobject_cast<QTableWidget*>(control); grid && fault.focusRow >= 0) {
-            grid->setCurrentCell(fault.focusRow, std::max(fault.focusColumn, 0));
+        if (auto* grid = qobject_cast<editors::TEditSG*>(control); grid && fault.focusRow >= 0) {
+            grid->SetCurrentCell(std::max(fault.focusColumn, 1), fault.focusRow);
         }
         return false;
     }
@@ -43,13 +44,11 @@ bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
     return true;
 }
 
-}  // namespace
-
 bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
                   const std::function<void()>& redraw) {
     for (const rules::Rule rule : rules) {
         for (const rules::Fault& fault : rule(host.Config())) {
-            if (!AskFault(host, sheet, fault, redraw)) {
+            if (!AskPageFault(host, sheet, fault, redraw)) {
                 return false;
             }
         }

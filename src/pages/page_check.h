@@ -17,4 +17,9 @@ class PageHost;
 bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
                   const std::function<void()>& redraw);
 
+// Shows one fault the page finds in its controls, with the answers of RunPageCheck; true when the
+// check may go on (its default was stored).
+bool AskPageFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
+                  const std::function<void()>& redraw);
+
 }  // namespace zorvel::pages

@@ -138,6 +138,10 @@ int NumberOr(const QLineEdit& edit, int fallback) {
     return ok ? value : fallback;
 }
 
+QString TrackBarValue(int position) {
+    return position == 0 ? QString(" (выкл)") : QString(" (%1)").arg(position);
+}
+
 int DigitCount(int value) {
     return static_cast<int>(QString::number(value).size());
 }

@@ -3,6 +3,7 @@
 #include "model/commands.h"
 #include "model/parameter_schema.h"
 #include "rules/common_rules.h"
+#include "rules/indic_rules.h"
 #include "rules/mode_rules.h"
 
 namespace zorvel::rules {
@@ -34,12 +35,18 @@ bool XoIndexed(ModelNumber m) {
 
 std::span<const PageRules> CheckAllOrder() {
     static const PageRules pages[] = {
-        {P::Mode, "Режимы", Always, ModeRules()},    {P::Indic, "Индикация", NoPe, {}},
-        {P::Parts, "Разделы", XoIndexed, {}},        {P::Shleifs, "Шлейфы", Has<cmd::la>, {}},
-        {P::Rele, "Реле", Has<cmd::rm>, {}},         {P::Keys, "Ключи", Has<cmd::ua>, {}},
-        {P::SMS, "SMS", Has<cmd::sn>, {}},           {P::SMSK, "SMS-К", Has<cmd::su>, {}},
-        {P::GSM, "GSM-дозвон", Has<cmd::dn>, {}},    {P::PK4, "IP/UDP", Has<cmd::gi>, {}},
-        {P::GPRS, "GPRS", Has<cmd::sm>, {}},         {P::LAN, "Ethernet", Has<cmd::ie>, {}},
+        {P::Mode, "Режимы", Always, ModeRules()},
+        {P::Indic, "Индикация", NoPe, IndicRules()},
+        {P::Parts, "Разделы", XoIndexed, {}},
+        {P::Shleifs, "Шлейфы", Has<cmd::la>, {}},
+        {P::Rele, "Реле", Has<cmd::rm>, {}},
+        {P::Keys, "Ключи", Has<cmd::ua>, {}},
+        {P::SMS, "SMS", Has<cmd::sn>, {}},
+        {P::SMSK, "SMS-К", Has<cmd::su>, {}},
+        {P::GSM, "GSM-дозвон", Has<cmd::dn>, {}},
+        {P::PK4, "IP/UDP", Has<cmd::gi>, {}},
+        {P::GPRS, "GPRS", Has<cmd::sm>, {}},
+        {P::LAN, "Ethernet", Has<cmd::ie>, {}},
         {P::Common, "Общие", Always, CommonRules()},
     };
     return pages;

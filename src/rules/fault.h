@@ -30,8 +30,8 @@ struct Fault {
     // The value that "Установить "по-умолчанию"" sets to its schema default (FixOrDefault only).
     std::optional<ParamRef> defaultTarget;
     std::string focus;  // object name of the control to correct
-    // The cell of a grid control to make current (row and column of the grid), when the fault
-    // belongs to one item of a grid.
+    // The cell of a grid control to make current (row and column of the grid, its title row and
+    // number column counted), when the fault belongs to one item of a grid.
     int focusRow = -1;
     int focusColumn = -1;
 };

@@ -1,5 +1,6 @@
 #include "pages/page_geometry.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -18,6 +19,15 @@ int SheetClientWidth(const QWidget& sheet) {
         }
     }
     return sheet.width();
+}
+
+int SheetClientHeight(const QWidget& sheet) {
+    for (const QWidget* w = sheet.parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+            return tabs->height() - tabs->tabBar()->sizeHint().height() - 2 * kTabFrame;
+        }
+    }
+    return sheet.height();
 }
 
 }  // namespace zorvel::pages

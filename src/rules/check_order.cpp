@@ -5,6 +5,7 @@
 #include "rules/common_rules.h"
 #include "rules/indic_rules.h"
 #include "rules/mode_rules.h"
+#include "rules/rele_rules.h"
 
 namespace zorvel::rules {
 namespace {
@@ -39,7 +40,7 @@ std::span<const PageRules> CheckAllOrder() {
         {P::Indic, "Индикация", NoPe, IndicRules()},
         {P::Parts, "Разделы", XoIndexed, {}},
         {P::Shleifs, "Шлейфы", Has<cmd::la>, {}},
-        {P::Rele, "Реле", Has<cmd::rm>, {}},
+        {P::Rele, "Реле", Has<cmd::rm>, ReleRules()},
         {P::Keys, "Ключи", Has<cmd::ua>, {}},
         {P::SMS, "SMS", Has<cmd::sn>, {}},
         {P::SMSK, "SMS-К", Has<cmd::su>, {}},

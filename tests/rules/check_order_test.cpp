@@ -6,7 +6,9 @@
 
 #include "rules/check_order.h"
 #include "rules/common_rules.h"
+#include "rules/indic_rules.h"
 #include "rules/mode_rules.h"
+#include "rules/rele_rules.h"
 #include "rules/rule_fixture.h"
 
 namespace zorvel::rules {
@@ -46,6 +48,17 @@ TEST(CheckOrder, CarriesThePagesRuleTables) {
     const auto order = CheckAllOrder();
     EXPECT_EQ(order.front().rules.data(), ModeRules().data());
     EXPECT_EQ(order.back().rules.data(), CommonRules().data());
+}
+
+TEST(CheckOrder, IndicationAndRelaysCarryTheirRules) {
+    for (const PageRules& page : CheckAllOrder()) {
+        if (page.page == PageId::Indic) {
+            EXPECT_EQ(page.rules.data(), IndicRules().data());
+        }
+        if (page.page == PageId::Rele) {
+            EXPECT_EQ(page.rules.data(), ReleRules().data());
+        }
+    }
 }
 
 }  // namespace

@@ -37,14 +37,6 @@ int ArmingModeSeconds(int index) {
     return kArmingSeconds.at(std::clamp(index, 0, static_cast<int>(kArmingSeconds.size()) - 1));
 }
 
-QStringList ZoneItems(int count) {
-    QStringList items;
-    for (int n = 1; n <= count; ++n) {
-        items << QString("раздел %1").arg(n);
-    }
-    return items;
-}
-
 QStringList SirenRadioItems() {
     return {"Включать всегда", "Включать при взятом разделе", "Не включать"};
 }

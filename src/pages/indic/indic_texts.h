@@ -13,9 +13,6 @@ int ArmingModeIndex(int seconds);
 // The stored time of an item.
 int ArmingModeSeconds(int index);
 
-// "раздел 1" .. "раздел count".
-QStringList ZoneItems(int count);
-
 QStringList SirenRadioItems();
 QStringList CaseIndicationItems();
 

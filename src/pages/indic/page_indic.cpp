@@ -8,7 +8,6 @@
 #include <initializer_list>
 
 #include "model/commands.h"
-#include "model/model_counts.h"
 #include "model/parameter_schema.h"
 #include "pages/indic/indic_controls.h"
 #include "pages/indic/indic_texts.h"
@@ -141,8 +140,7 @@ void PageIndic::BuildControls() {
         *this,
         *MakeCombo(guard2, "CB_Indic_ExtIndicOff", kComboWidth, indic_texts::ArmingModeItems()),
         "Режим работы после постановки на охрану");
-    auto* zone = MakeCombo(guard2, "CB_Indic_Zone", kComboWidth,
-                           indic_texts::ZoneItems(model::PartitionCount()));
+    auto* zone = MakeCombo(guard2, "CB_Indic_Zone", kComboWidth, PartitionItems("раздел"));
     c_->zone = MakeRow(*this, *zone, "Привязка к разделу");
     QObject::connect(zone, &QComboBox::currentIndexChanged, zone, [this] { E_Indic_ZoneChange(); });
 
@@ -169,7 +167,7 @@ void PageIndic::BuildControls() {
         "Время работы сирены (1..999,  0 - выключена)", " секунд", "UD_Indic_Sirena");
     c_->sirenaPartsGrid = new SirenPartsGrid(&guard1);
     c_->sirenaPartsGrid->resize(kPartsGridWidth, kRowHeight);
-    c_->sirenaPartsGrid->List().SetItems(model::PartitionCount());
+    c_->sirenaPartsGrid->List().SetItems(PartitionItems("Раздел"));
     c_->sirenaPartsGrid->List().OnExit = [this] { PARTS_CLB_Exit(); };
     c_->sirenaParts = MakeRow(*this, *c_->sirenaPartsGrid, "Привязка сирены к разделам");
     c_->sirenaRadio = MakeRow(

@@ -33,10 +33,10 @@ SirenPartsList::SirenPartsList(SirenPartsGrid& grid) : QListWidget(&grid), grid_
     setPalette(yellow);
 }
 
-void SirenPartsList::SetItems(int count) {
+void SirenPartsList::SetItems(const QStringList& texts) {
     clear();
-    for (int n = 1; n <= count; ++n) {
-        auto* item = new QListWidgetItem(QString("Раздел %1").arg(n), this);
+    for (const QString& text : texts) {
+        auto* item = new QListWidgetItem(text, this);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }

@@ -14,8 +14,8 @@ class SirenPartsList : public QListWidget {
   public:
     explicit SirenPartsList(SirenPartsGrid& grid);
 
-    // Rebuilds the items "Раздел 1" .. "Раздел count".
-    void SetItems(int count);
+    // Rebuilds the items, all unchecked.
+    void SetItems(const QStringList& texts);
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);
 

@@ -63,6 +63,12 @@ QCheckBox* MakeBareCheck(QWidget& parent, const char* name) {
     return box;
 }
 
+// The up-down steps within the schema range of the key's first value.
+void SetSchemaRange(const Row& row, std::uint8_t key) {
+    row.upDown->SetRange(model::ParamLimit(key, 1, model::kLimitMin),
+                         model::ParamLimit(key, 1, model::kLimitMax));
+}
+
 struct GroupRow {
     const Row& row;
     bool shown;
@@ -225,6 +231,8 @@ int PageIndic::Create_Indic_DUTY(bool show, int top, int width) {
 }
 
 int PageIndic::Create_Indic_Guard1(bool show, int top, int width) {
+    SetSchemaRange(c_->sirena, cmd::st);
+    SetSchemaRange(c_->dropKts, cmd::km);
     const int hint = ModelHas(cmd::al) ? 335 : 334;
     return PlaceGroup(*c_->guard1, show, top, width, AlignedColumn(),
                       {
@@ -239,8 +247,7 @@ int PageIndic::Create_Indic_Guard1(bool show, int top, int width) {
 }
 
 int PageIndic::Create_Indic_Guard2(bool show, int top, int width) {
-    c_->extIndic.upDown->SetRange(model::ParamLimit(cmd::el, 1, model::kLimitMin),
-                                  model::ParamLimit(cmd::el, 1, model::kLimitMax));
+    SetSchemaRange(c_->extIndic, cmd::el);
     return PlaceGroup(*c_->guard2, show, top, width, AlignedColumn(),
                       {
                           {c_->extIndic, ModelHas(cmd::el), 321},

@@ -11,6 +11,7 @@
 
 #include "model/commands.h"
 #include "pages/indic/siren_parts.h"
+#include "pages/up_down.h"
 #include "pages_fixture.h"
 #include "shell/hint_table.h"
 
@@ -69,7 +70,10 @@ TEST_F(PagesTest, IndicationRowsFollowTheModel) {
         }
         if (c.sirena) {
             EXPECT_EQ(shell::HelpContext(Find("E_Indic_Sirena")), c.sirenaHint);
+            EXPECT_EQ(Find<UpDown>("UD_Indic_Sirena").Max(), 999);
         }
+        EXPECT_EQ(Find<UpDown>("UD_Indic_ExtIndic").Max(), 999);
+        EXPECT_EQ(Find<UpDown>("UD_Indic_DutyDelay").Min(), 1);
         // The groups stack without overlapping, and the editors of the signalling and remote
         // indicator rows share one left edge.
         EXPECT_GT(Find("GB_Indic_Guard1").y(), Find("GB_Indic_Guard2").geometry().bottom());

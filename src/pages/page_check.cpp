@@ -21,6 +21,12 @@ QString DialogText(const std::string& cp1251) {
 
 }  // namespace
 
+void MakeFaultCellCurrent(QWidget* control, int row, int column) {
+    if (auto* grid = qobject_cast<editors::TEditSG*>(control); grid && row >= 0) {
+        grid->SetCurrentCell(std::max(column, 1), row);
+    }
+}
+
 bool AskPageFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
                   const std::function<void()>& redraw) {
     const bool offersDefault = fault.answers == rules::Answers::FixOrDefault;
@@ -31,9 +37,7 @@ bool AskPageFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
         // The window gets the focus back from the dialog along with the control.
         sheet.window()->activateWindow();
         host.GotoItem(sheet, control);
-        if (auto* grid = qobject_cast<editors::TEditSG*>(control); grid && fault.focusRow >= 0) {
-            grid->SetCurrentCell(std::max(fault.focusColumn, 1), fault.focusRow);
-        }
+        MakeFaultCellCurrent(control, fault.focusRow, fault.focusColumn);
         return false;
     }
     if (answer != kAnswerDefault || !offersDefault) {

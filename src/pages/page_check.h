@@ -17,6 +17,10 @@ class PageHost;
 bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
                   const std::function<void()>& redraw);
 
+// Makes the fault's cell current when control is a grid: row and column count its title row and
+// number column, as the rules give them; a negative row leaves the grid as it is.
+void MakeFaultCellCurrent(QWidget* control, int row, int column);
+
 // Shows one fault the page finds in its controls, with the answers of RunPageCheck; true when the
 // check may go on (its default was stored).
 bool AskPageFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,

@@ -2,12 +2,12 @@
 #include <QFileInfo>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include "files/file_blocks.h"
 #include "files/open_sequence.h"
 #include "model/config_compare.h"
 #include "model/device_models.h"
+#include "pages/page_check.h"
 #include "rules/check_order.h"
 #include "rules/param_page.h"
 #include "shell/qt_text.h"
@@ -143,9 +143,7 @@ void TFormMain::GoToFinding(const Finding& finding) {
     }
     activateWindow();
     GotoItem(*sheet, control);
-    if (auto* grid = qobject_cast<QTableWidget*>(control); grid && finding.row >= 0) {
-        grid->setCurrentCell(finding.row, std::max(finding.column, 0));
-    }
+    pages::MakeFaultCellCurrent(control, finding.row, finding.column);
 }
 
 }  // namespace zorvel::shell

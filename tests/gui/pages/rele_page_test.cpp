@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <vector>
 
 #include "editors/check_list_editors.h"
 #include "editors/editor_factories.h"
@@ -13,6 +15,7 @@
 #include "model/options/option_tables.h"
 #include "pages_fixture.h"
 #include "shell/hint_table.h"
+#include "window/findings_window.h"
 
 namespace zorvel::pages::testing {
 namespace {
@@ -257,6 +260,33 @@ TEST_F(RelePageTest, AnEmptyWorkingTimeFailsTheCheckAndFixGoesToItsCell) {
     runner_.asked.clear();
     EXPECT_TRUE(main_->PageOf(PageId::Rele).Check(false));
     EXPECT_TRUE(runner_.asked.empty());
+}
+
+// The findings window lists every relay fault; a row makes its working-time cell current.
+TEST_F(RelePageTest, TheFindingsGoToTheRelaysCell) {
+    editors::TReleSG& grid = Open(3);
+    for (int r : {1, 4}) {
+        Config().SetRelayType(r, kLamp);
+        Config().SetRelayDelay(r, 0);
+    }
+    main_->Redraw_All();
+    main_->mnu_CheckAllClick();
+    auto& list = *main_->Findings().findChild<QTreeWidget*>("LV_Findings");
+    std::vector<QTreeWidgetItem*> relays;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        if (list.topLevelItem(i)->text(0) == "Реле") {
+            relays.push_back(list.topLevelItem(i));
+        }
+    }
+    ASSERT_EQ(relays.size(), 2u);
+    EXPECT_EQ(relays[1]->text(1), "Недопустимая величина времени работы реле.");
+    Find<QTabWidget>("PagesParam").setCurrentWidget(&Find("Tab_Indic"));
+    list.setCurrentItem(relays[1]);
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Find<QTabWidget>("PagesParam").currentWidget(), &Find("Tab_Rele"));
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.Col(), 2);
 }
 
 TEST_F(RelePageTest, StoredValuesTheModelDoesNotOfferStayAsRead) {

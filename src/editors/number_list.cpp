@@ -9,10 +9,20 @@ namespace zorvel::editors {
 void SetChecksFromList(const QString& text, const QString& separator, TEditCLB& checkList,
                        const QString& rangeMark) {
     checkList.ClearChecks();
-    const int items = checkList.count();
+    for (const int index : ListedItems(text, separator, checkList.count(), rangeMark)) {
+        checkList.SetChecked(index, true);
+    }
+    checkList.viewport()->update();
+}
+
+QList<int> ListedItems(const QString& text, const QString& separator, int items,
+                       const QString& rangeMark) {
+    QList<int> listed;
     if (items < 2) {
-        checkList.SetChecked(0, !text.isEmpty());
-        return;
+        if (!text.isEmpty()) {
+            listed << 0;
+        }
+        return listed;
     }
     QString rest = text + separator;
     while (!rest.isEmpty()) {
@@ -26,17 +36,17 @@ void SetChecksFromList(const QString& text, const QString& separator, TEditCLB& 
             const int first = std::max(token.left(mark).toInt(), 1);
             const int last = std::min(token.mid(mark + rangeMark.size()).toInt(), items);
             for (int i = first; i <= last; ++i) {
-                checkList.SetChecked(i - 1, true);
+                listed << i - 1;
             }
         } else {
             const int n = token.toInt();
             if (n >= 1 && n <= items) {
-                checkList.SetChecked(n - 1, true);
+                listed << n - 1;
             }
         }
         rest.remove(0, end + separator.size());
     }
-    checkList.viewport()->update();
+    return listed;
 }
 
 int IndexOfLine(const QString& line, const QStringList& lines) {

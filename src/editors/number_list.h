@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,10 @@ class TEditCLB;
 // tokens are split at separator, a token with rangeMark is a range. A list of fewer than two
 // items is checked exactly when text is not empty. Numbers beyond the items check nothing.
 void SetChecksFromList(const QString& text, const QString& separator, TEditCLB& checkList,
+                       const QString& rangeMark);
+
+// The items (0-based) that a number list checks in a list of `items` items, by the same rule.
+QList<int> ListedItems(const QString& text, const QString& separator, int items,
                        const QString& rangeMark);
 
 // The index of the first of lines equal to line; lines.size() when none is.

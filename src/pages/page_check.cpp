@@ -1,9 +1,9 @@
 #include "pages/page_check.h"
 
-#include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
 
+#include "editors/edit_grid.h"
 #include "pages/page_host.h"
 #include "shell/dialog_service.h"
 #include "shell/qt_text.h"
@@ -19,9 +19,16 @@ QString DialogText(const std::string& cp1251) {
     return shell::ToQString(cp1251).replace('\r', '\n');
 }
 
-// Shows one fault; true when the check may go on (its default was stored).
-bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
-              const std::function<void()>& redraw) {
+}  // namespace
+
+void MakeFaultCellCurrent(QWidget* control, int row, int column) {
+    if (auto* grid = qobject_cast<editors::TEditSG*>(control); grid && row >= 0) {
+        grid->SetCurrentCell(std::max(column, 1), row);
+    }
+}
+
+bool AskPageFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
+                  const std::function<void()>& redraw) {
     const bool offersDefault = fault.answers == rules::Answers::FixOrDefault;
     const int answer = host.Dialogs().AskErrorContinue(
         DialogText(fault.error), DialogText(fault.recommendation), offersDefault);
@@ -41,20 +48,11 @@ bool AskFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
     return true;
 }
 
-}  // namespace
-
-void MakeFaultCellCurrent(QWidget* control, int row, int column) {
-    // The page grids' title row and number column are headers, not cells.
-    if (auto* grid = qobject_cast<QTableWidget*>(control); grid && row >= 1) {
-        grid->setCurrentCell(row - 1, std::max(column - 1, 0));
-    }
-}
-
 bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
                   const std::function<void()>& redraw) {
     for (const rules::Rule rule : rules) {
         for (const rules::Fault& fault : rule(host.Config())) {
-            if (!AskFault(host, sheet, fault, redraw)) {
+            if (!AskPageFault(host, sheet, fault, redraw)) {
                 return false;
             }
         }

@@ -14,12 +14,16 @@ class PageHost;
 // dialog. "Исправить" brings the page's sheet and the fault's control to the front and fails; the
 // default answer stores the default, runs redraw and goes on; closing the dialog fails. True when
 // every rule passed or was let through with its default.
-// Makes the cell of a page grid current, as a fault names it: row and column counted with the
-// grid's title row and number column. Does nothing for a control that is no grid, or without a
-// row (row below 1).
+bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
+                  const std::function<void()>& redraw);
+
+// Makes the fault's cell current when control is a grid: row and column count its title row and
+// number column, as the rules give them; a negative row leaves the grid as it is.
 void MakeFaultCellCurrent(QWidget* control, int row, int column);
 
-bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
+// Shows one fault the page finds in its controls, with the answers of RunPageCheck; true when the
+// check may go on (its default was stored).
+bool AskPageFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
                   const std::function<void()>& redraw);
 
 }  // namespace zorvel::pages

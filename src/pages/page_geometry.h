@@ -15,7 +15,7 @@ inline constexpr int kRowGap = 4;
 // The client width of a tab sheet: that of its tab control's pages, known before the sheet is
 // first shown.
 int SheetClientWidth(const QWidget& sheet);
-// ... and its client height, below the tabs.
+// Its client height: that of its tab control's pages below the tab bar.
 int SheetClientHeight(const QWidget& sheet);
 
 }  // namespace zorvel::pages

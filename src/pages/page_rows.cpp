@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "model/model_counts.h"
 #include "pages/page.h"
 #include "pages/page_geometry.h"
 #include "pages/up_down.h"
@@ -136,6 +137,18 @@ int NumberOr(const QLineEdit& edit, int fallback) {
     bool ok = false;
     const int value = edit.text().toInt(&ok);
     return ok ? value : fallback;
+}
+
+QStringList PartitionItems(const char* word) {
+    QStringList items;
+    for (int n = 1; n <= model::PartitionCount(); ++n) {
+        items << QString("%1 %2").arg(QString::fromUtf8(word)).arg(n);
+    }
+    return items;
+}
+
+QString TrackBarValue(int position) {
+    return position == 0 ? QString(" (выкл)") : QString(" (%1)").arg(position);
 }
 
 int DigitCount(int value) {

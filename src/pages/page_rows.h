@@ -63,6 +63,12 @@ int PlaceAligned(const Row& row, int left, int top, int captionWidth);
 // The decimal number in the editor, or fallback when it holds none.
 int NumberOr(const QLineEdit& edit, int fallback);
 
+// word + " 1" .. word + " n" for the partitions of the current model.
+QStringList PartitionItems(const char* word);
+
+// The value label of a track bar: " (выкл)" for 0, otherwise the position in parentheses.
+QString TrackBarValue(int position);
+
 // The number of decimal digits of a non-negative value.
 int DigitCount(int value);
 

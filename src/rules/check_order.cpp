@@ -3,9 +3,11 @@
 #include "model/commands.h"
 #include "model/parameter_schema.h"
 #include "rules/common_rules.h"
+#include "rules/indic_rules.h"
 #include "rules/mode_rules.h"
 #include "rules/parts_rules.h"
 #include "rules/shleifs_rules.h"
+#include "rules/rele_rules.h"
 
 namespace zorvel::rules {
 namespace {
@@ -37,10 +39,10 @@ bool XoIndexed(ModelNumber m) {
 std::span<const PageRules> CheckAllOrder() {
     static const PageRules pages[] = {
         {P::Mode, "Режимы", Always, ModeRules()},
-        {P::Indic, "Индикация", NoPe, {}},
+        {P::Indic, "Индикация", NoPe, IndicRules()},
         {P::Parts, "Разделы", XoIndexed, PartsRules()},
         {P::Shleifs, "Шлейфы", Has<cmd::la>, ShleifsRules()},
-        {P::Rele, "Реле", Has<cmd::rm>, {}},
+        {P::Rele, "Реле", Has<cmd::rm>, ReleRules()},
         {P::Keys, "Ключи", Has<cmd::ua>, {}},
         {P::SMS, "SMS", Has<cmd::sn>, {}},
         {P::SMSK, "SMS-К", Has<cmd::su>, {}},

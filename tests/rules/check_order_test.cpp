@@ -6,8 +6,10 @@
 
 #include "rules/check_order.h"
 #include "rules/common_rules.h"
+#include "rules/indic_rules.h"
 #include "rules/mode_rules.h"
 #include "rules/parts_rules.h"
+#include "rules/rele_rules.h"
 #include "rules/rule_fixture.h"
 #include "rules/shleifs_rules.h"
 
@@ -63,6 +65,17 @@ TEST(CheckOrder, PartitionsAreCheckedBeforeLoopsWithTheirOwnRules) {
     EXPECT_EQ(loops->rules.data(), ShleifsRules().data());
     EXPECT_TRUE(parts->runs(22));
     EXPECT_FALSE(parts->runs(12));
+}
+
+TEST(CheckOrder, IndicationAndRelaysCarryTheirRules) {
+    for (const PageRules& page : CheckAllOrder()) {
+        if (page.page == PageId::Indic) {
+            EXPECT_EQ(page.rules.data(), IndicRules().data());
+        }
+        if (page.page == PageId::Rele) {
+            EXPECT_EQ(page.rules.data(), ReleRules().data());
+        }
+    }
 }
 
 }  // namespace

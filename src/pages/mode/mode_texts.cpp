@@ -56,8 +56,4 @@ QStringList RuleSmsItems() {
     return {"запрещено", "только постановка/снятие", "полное управление"};
 }
 
-QString AccelValue(int position) {
-    return position == 0 ? QString(" (выкл)") : QString(" (%1)").arg(position);
-}
-
 }  // namespace zorvel::pages::mode_texts

@@ -11,7 +11,5 @@ QString LockNoIPCaption();
 int LockNoIPHint();
 QStringList MasterChannelItems();
 QStringList RuleSmsItems();
-// " (выкл)" for 0, otherwise the position in parentheses.
-QString AccelValue(int position);
 
 }  // namespace zorvel::pages::mode_texts

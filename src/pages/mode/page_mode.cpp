@@ -411,7 +411,7 @@ void PageMode::RB_Mode_SIM_Select(bool reserved) {
 }
 
 void PageMode::TB_Mode_AccelChange() {
-    c_->accelValue->setText(mode_texts::AccelValue(c_->accel->value()));
+    c_->accelValue->setText(TrackBarValue(c_->accel->value()));
 }
 
 void PageMode::CB_Mode_DevMode_Change() {

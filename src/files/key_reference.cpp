@@ -8,6 +8,7 @@
 #include "files/text_routines.h"
 #include "model/commands.h"
 #include "model/device_models.h"
+#include "model/options/gsm_options.h"
 #include "model/options/option_tables.h"
 #include "model/parameter_schema.h"
 #include "text/cp1251.h"
@@ -48,7 +49,7 @@ struct OptionSection {
     std::uint8_t command;
     std::string_view heading;
     std::string_view columns;
-    std::optional<OptionTable> table;  // the GSM section has its heading lines only
+    std::optional<OptionTable> table;  // none: the GSM phone types of every data mode
     bool endRules;
 };
 
@@ -77,6 +78,8 @@ constexpr std::string_view kClosingLines[] = {
 };
 
 constexpr const char* kOptionFormat = "%3d,\"%s\"";
+// The phone type's `dn`.1 and the data mode's `ds`.1, the comma under the heading's comma.
+constexpr const char* kGsmTypeFormat = "%3d+ %-8d,\"%s\"";
 constexpr const char* kColumnFormat = "%2s|%4s|%4s|%5s|%5s|%5s|%5s|%5s|%5s|%5s|%5s|%-22s";
 constexpr const char* kKeyRowFormat = "%2s,%4d,%4d,%5s,%5d,%5d,%5d,%5s,%5d,%5d,%5d%-22s";
 
@@ -177,6 +180,19 @@ void WriteOptions(ReferenceText& out, OptionTable table) {
     }
 }
 
+// For each data mode in list order, the phone types it offers with their names in that mode.
+void WriteGsmPhoneTypes(ReferenceText& out) {
+    for (int m = 1; m <= model::GsmDataModeCount(); ++m) {
+        const int mode = model::GsmDataModeAt(m);
+        for (int n = 1; n <= model::GsmPhoneTypeCount(mode); ++n) {
+            const int code = model::GsmPhoneTypeAt(mode, n);
+            out.Line(Format(kGsmTypeFormat, model::GsmPhoneTypeValue(mode, code),
+                            model::GsmDataModeValue(mode),
+                            model::GsmPhoneTypeName(mode, code).c_str()));
+        }
+    }
+}
+
 void WriteOptionSections(ReferenceText& out) {
     for (std::size_t i = 0; i < std::size(kOptionSections); ++i) {
         const auto& section = kOptionSections[i];
@@ -187,6 +203,8 @@ void WriteOptionSections(ReferenceText& out) {
         out.Line(Texts().sectionHeadings[2 * i + 1]);
         if (section.table) {
             WriteOptions(out, *section.table);
+        } else {
+            WriteGsmPhoneTypes(out);
         }
         if (section.endRules) {
             out.Lines(Texts().sectionEnd);

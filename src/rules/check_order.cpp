@@ -3,6 +3,7 @@
 #include "model/commands.h"
 #include "model/parameter_schema.h"
 #include "rules/common_rules.h"
+#include "rules/gsm_rules.h"
 #include "rules/indic_rules.h"
 #include "rules/mode_rules.h"
 #include "rules/parts_rules.h"
@@ -46,7 +47,7 @@ std::span<const PageRules> CheckAllOrder() {
         {P::Keys, "Ключи", Has<cmd::ua>, {}},
         {P::SMS, "SMS", Has<cmd::sn>, {}},
         {P::SMSK, "SMS-К", Has<cmd::su>, {}},
-        {P::GSM, "GSM-дозвон", Has<cmd::dn>, {}},
+        {P::GSM, "GSM-дозвон", Has<cmd::dn>, GsmRules()},
         {P::PK4, "IP/UDP", Has<cmd::gi>, {}},
         {P::GPRS, "GPRS", Has<cmd::sm>, {}},
         {P::LAN, "Ethernet", Has<cmd::ie>, {}},

@@ -104,14 +104,32 @@ TEST(KeyReference, Model22HasFifteenLoopTypesAndNoGsmOrSms) {
                              [](const std::string& l) { return l.starts_with("sn,"); }));
 }
 
-TEST(KeyReference, GsmSectionKeepsItsTwoHeadingLines) {
+TEST(KeyReference, GsmSectionListsThePhoneTypesOfEveryDataMode) {
     const auto lines = ReferenceLines(1);
     const auto gsm = std::find(lines.begin(), lines.end(), "Описание типов GSM-телефонов:");
     ASSERT_NE(gsm, lines.end());
     EXPECT_EQ(*(gsm + 1), "Код+ Режим   ,Описание");
-    EXPECT_EQ(*(gsm + 2), kDashes);
-    EXPECT_EQ(*(gsm + 3), "");
-    EXPECT_EQ(*(gsm + 4), kDashes);
+    const auto types = Section(lines, "Описание типов GSM-телефонов:");
+    ASSERT_EQ(types.size(), 24u);  // eight types in each of three data modes
+    EXPECT_EQ(types[0], "  0+ 0       ,\"ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ\"");
+    EXPECT_EQ(types[1], "  1+ 0       ,\"ТРЕВОЖНЫЕ (дозвон c соединением: CSD)\"");
+    EXPECT_EQ(types[9], "  1+ 1       ,\"ТРЕВОЖНЫЕ (сначала - ГОЛОС, затем CSD)\"");
+    EXPECT_EQ(types[20], "  4+ 2       ,\"ТРЕВ. (ГОЛОС), прочие - инорируются\"");
+    EXPECT_EQ(types[23], "  7+ 2       ,\"ДЕЖУРНЫЙ РЕЖИМ (дозвон без соединения: ГОЛОС)\"");
+    // The commas line up with the heading's, counted in characters of the file.
+    EXPECT_EQ(text::Utf8ToCp1251(types[0]).find(','), text::Utf8ToCp1251(*(gsm + 1)).find(','));
+    const auto end = std::find(gsm, lines.end(), "Описание типов SMS-телефонов:");
+    EXPECT_EQ(*(end - 3), kDashes);
+    EXPECT_EQ(*(end - 2), "");
+    EXPECT_EQ(*(end - 1), kDashes);
+}
+
+TEST(KeyReference, GsmSectionOfModel18ListsItsFiveTypes) {
+    const auto types = Section(ReferenceLines(18), "Описание типов GSM-телефонов:");
+    ASSERT_EQ(types.size(), 15u);
+    EXPECT_EQ(types[2], "  2+ 0       ,\"ТРЕВ.+СЛУЖЕБНЫЕ(для тревог:CSD, служебные:CSD)\"");
+    EXPECT_EQ(types[3], "  4+ 0       ,\"ВСЕ (дозвон c соединением: CSD)\"");
+    EXPECT_EQ(types[4], "  7+ 0       ,\"ДЕЖУРНЫЙ РЕЖИМ (дозвон без соединения: ГОЛОС)\"");
 }
 
 TEST(KeyReference, FileNameIsTheMenuText) {

@@ -26,14 +26,22 @@ class StarMaskStyle : public QProxyStyle {
 QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, int maxLength,
                           shell::InputFilter filter) {
     QLineEdit& edit = *MakeEdit(parent, name, width, maxLength, filter);
-    auto* style = new StarMaskStyle;
-    style->setParent(&edit);
-    edit.setStyle(style);
+    UseStarMask(edit);
     edit.setEchoMode(QLineEdit::Password);
     shell::OnFocusChange(edit, [&edit](bool entered) {
         edit.setEchoMode(entered ? QLineEdit::Normal : QLineEdit::Password);
     });
     return edit;
+}
+
+void UseStarMask(QLineEdit& edit) {
+    auto* style = new StarMaskStyle;
+    style->setParent(&edit);
+    edit.setStyle(style);
+}
+
+void ShowHidden(QLineEdit& edit, bool hidden) {
+    edit.setEchoMode(hidden && !edit.hasFocus() ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 }  // namespace zorvel::pages

@@ -12,4 +12,9 @@ namespace zorvel::pages {
 QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, int maxLength,
                           shell::InputFilter filter);
 
+// Makes the edit's password echo show "*".
+void UseStarMask(QLineEdit& edit);
+// Shows the text as "*" when hidden and the edit has no focus, else in clear.
+void ShowHidden(QLineEdit& edit, bool hidden);
+
 }  // namespace zorvel::pages

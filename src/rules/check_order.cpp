@@ -7,6 +7,7 @@
 #include "rules/indic_rules.h"
 #include "rules/mode_rules.h"
 #include "rules/parts_rules.h"
+#include "rules/pk4_rules.h"
 #include "rules/shleifs_rules.h"
 #include "rules/rele_rules.h"
 
@@ -48,7 +49,7 @@ std::span<const PageRules> CheckAllOrder() {
         {P::SMS, "SMS", Has<cmd::sn>, {}},
         {P::SMSK, "SMS-К", Has<cmd::su>, {}},
         {P::GSM, "GSM-дозвон", Has<cmd::dn>, GsmRules()},
-        {P::PK4, "IP/UDP", Has<cmd::gi>, {}},
+        {P::PK4, "IP/UDP", Has<cmd::gi>, Pk4Rules()},
         {P::GPRS, "GPRS", Has<cmd::sm>, {}},
         {P::LAN, "Ethernet", Has<cmd::ie>, {}},
         {P::Common, "Общие", Always, CommonRules()},

@@ -54,7 +54,7 @@ unsigned KindsOf(int type) {
     }
 }
 
-Faults PhoneNumbers(const T_ComDevice_Config& config) {
+Faults Check_GSM_Phone(const T_ComDevice_Config& config) {
     Faults faults;
     for (int i = 1; i <= kGsmPhoneCount; ++i) {
         if (GsmLineType(config, i) == kUnused || !config.ParamText(cmd::dn, i, 2).empty()) {
@@ -72,7 +72,7 @@ Faults PhoneNumbers(const T_ComDevice_Config& config) {
 
 // A voice-only phone needs phones for alarms, arming, disarming and duty messages, except on
 // models that offer no voice types for arming and disarming.
-std::optional<Fault> FullSet(const T_ComDevice_Config& config) {
+std::optional<Fault> Check_GSM_Full(const T_ComDevice_Config& config) {
     bool voice = false;
     unsigned kinds = 0;
     for (int i = 1; i <= kGsmPhoneCount; ++i) {
@@ -93,7 +93,7 @@ std::optional<Fault> FullSet(const T_ComDevice_Config& config) {
     return fault;
 }
 
-constexpr Rule kGsmRules[] = {PhoneNumbers, OneFault<FullSet>};
+constexpr Rule kGsmRules[] = {Check_GSM_Phone, OneFault<Check_GSM_Full>};
 
 }  // namespace
 

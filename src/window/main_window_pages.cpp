@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTabWidget>
 
 #include "window/main_window.h"
@@ -5,6 +6,12 @@
 namespace zorvel::shell {
 
 void TFormMain::Create_All() {
+    // Rebuilding deletes the pages' controls: the focus leaves them first, while they are whole,
+    // so that the focus handlers never see a control half destroyed.
+    if (QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && PagesParam_->isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
     for (pages::PageId id : pages::CreateOrder()) {
         PageOf(id).Create();
     }

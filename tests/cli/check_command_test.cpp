@@ -62,6 +62,21 @@ TEST(CliCheck, ReportsLoopFaultsLoopByLoop) {
               "сработки по шлейфу может быть задана в диапазоне 1..180 секунд\n");
 }
 
+// The phones are checked line by line, then the full set of voice types.
+TEST(CliCheck, ReportsDialingFaultsPhoneByPhone) {
+    const std::string path =
+        WriteConfig("check_gsm.ini",
+                    std::string(kHeader) + "ks1-secret\n!!-52871\ncm-1.15\ndn2-1.\ndn3-5.101\n");
+    const CliRun run = RunCheck({path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "GSM-дозвон\tНе заданы номера для задействованных телефонов.\tНеобходимо задать "
+              "номера для используемых телефонов\n"
+              "GSM-дозвон\tНе задан полный набор телефонов для передачи сообщений дозвоном без "
+              "соединения (ГОЛОС).\tНеобходимо задать не менее одного телефона для каждого "
+              "основного типа сообщений (Взятия, Снятия, Дежурные режимы, Тревоги)\n");
+}
+
 TEST(CliCheck, UsesTheWordsOfTheFilesModel) {
     // A file with `ie` and without `cm` is an object terminal: the administrator password.
     const std::string path =

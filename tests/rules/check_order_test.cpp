@@ -6,9 +6,11 @@
 
 #include "rules/check_order.h"
 #include "rules/common_rules.h"
+#include "rules/gsm_rules.h"
 #include "rules/indic_rules.h"
 #include "rules/mode_rules.h"
 #include "rules/parts_rules.h"
+#include "rules/pk4_rules.h"
 #include "rules/rele_rules.h"
 #include "rules/rule_fixture.h"
 #include "rules/shleifs_rules.h"
@@ -50,6 +52,13 @@ TEST(CheckOrder, CarriesThePagesRuleTables) {
     const auto order = CheckAllOrder();
     EXPECT_EQ(order.front().rules.data(), ModeRules().data());
     EXPECT_EQ(order.back().rules.data(), CommonRules().data());
+    for (const PageRules& page : order) {
+        if (page.page == PageId::GSM) {
+            EXPECT_EQ(page.rules.data(), GsmRules().data());
+        } else if (page.page == PageId::PK4) {
+            EXPECT_EQ(page.rules.data(), Pk4Rules().data());
+        }
+    }
 }
 
 TEST(CheckOrder, PartitionsAreCheckedBeforeLoopsWithTheirOwnRules) {

@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 
 #include "editors/editor_factories.h"
@@ -50,10 +48,6 @@ constexpr int kGridRowHeight = 22;
 // The protocols the list offers, by `dp`.1.
 constexpr int kOfferedProtocols[] = {0, 1, 4};
 
-QString ShortName(const std::string& optionText) {
-    return shell::ToQString(optionText).section('|', 0, 0);
-}
-
 // The stored value of the phone type at list position index (0-based) in the data mode.
 int TypeValueAt(int mode, int index) {
     return model::GsmPhoneTypeValue(mode, model::GsmPhoneTypeAt(mode, index + 1));
@@ -79,7 +73,8 @@ void PageGSM::Create_GSM() {
     SetRowHelp(c_->dataMode, 1011);
     SetRowHelp(c_->protocol, 1012);
     for (int n = 1; n <= model::GsmDataModeCount(); ++n) {
-        c_->DataModeCombo().addItem(ShortName(model::GsmDataModeText(model::GsmDataModeAt(n))));
+        c_->DataModeCombo().addItem(
+            editors::ShortText(shell::ToQString(model::GsmDataModeText(model::GsmDataModeAt(n)))));
     }
     const int width = SheetClientWidth(Sheet()) - 2 * kPageMargin;
     const int column = CaptionColumn({&c_->dataMode, &c_->protocol});

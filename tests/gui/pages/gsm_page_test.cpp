@@ -168,6 +168,33 @@ TEST_F(GsmPageTest, SwitchingTheDataModeRenamesTheTypesAndKeepsThem) {
     EXPECT_EQ(DataMode().currentIndex(), 0);
 }
 
+TEST_F(GsmPageTest, EveryModelWithDialingRoundTripsItsPhones) {
+    for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
+        Show(m);
+        if (!TabShown("Tab_GSM")) {
+            continue;
+        }
+        SCOPED_TRACE(int(m));
+        const int last = TypeList().count() - 1;  // "ДЕЖУРНЫЙ РЕЖИМ" on every model
+        PickType(9, last);
+        PickType(1, TypeItems().indexOf(U("ВСЕ (дозвон c соединением: CSD)")));
+        Config().SetParamText(cmd::dn, 1, 2, "+1");
+        Config().SetParamText(cmd::dn, 9, 2, "#9*");
+        QTest::keyClick(&DataMode(), Qt::Key_Down);
+        Protocol().setCurrentIndex(2);
+        SaveAndReopen();
+        EXPECT_EQ(model::CurrentModel(), m);
+        EXPECT_EQ(Config().ParamNum(cmd::dn, 9, 1), 7);
+        EXPECT_EQ(Config().ParamNum(cmd::dn, 1, 1), 4);
+        EXPECT_EQ(Config().ParamText(cmd::dn, 9, 2), "#9*");
+        EXPECT_EQ(Config().ParamNum(cmd::ds, 0, 1), 1);
+        EXPECT_EQ(Config().ParamNum(cmd::dp, 0, 1), 4);
+        EXPECT_EQ(TypeCell(9), U("ДЕЖУРНЫЙ РЕЖИМ (дозвон без соединения: ГОЛОС)"));
+        EXPECT_TRUE(main_->PageOf(PageId::GSM).Check(false));
+    }
+    EXPECT_TRUE(runner_.asked.empty());
+}
+
 TEST_F(GsmPageTest, PhonesAreStoredWhenTheirPopupCloses) {
     Show(5);
     OpenCell(1, 2);

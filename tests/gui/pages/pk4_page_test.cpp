@@ -7,6 +7,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "files/config_writer.h"
+#include "files/open_sequence.h"
+#include "files/text_routines.h"
 #include "model/builtin_secrets.h"
 #include "model/commands.h"
 #include "pages/pk4/page_pk4.h"
@@ -243,6 +246,32 @@ TEST_F(Pk4PageTest, NumbersRoundTripAndAnEmptyEditStoresZero) {
     Edit("E_PK4_Duty2").setText("");
     main_->UnLoad_All();
     EXPECT_EQ(Config().ParamNum(cmd::gd, 0, 2), 0);
+}
+
+TEST_F(Pk4PageTest, EveryModelWithTheIpChannelRoundTripsItsValues) {
+    for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
+        ShowPage(m);
+        if (!TabShown("Tab_PK4")) {
+            continue;
+        }
+        SCOPED_TRACE(int(m));
+        Retype(Edit("E_PK4_Ident"), "0A1b");
+        QTest::mouseClick(&Find<QPushButton>("B_PK4_KeyGenerate"), Qt::LeftButton);
+        const QString key3 = Edit("E_PK4_Key3").text();
+        Edit("E_PK4_Answer").setText("60");
+        main_->UnLoad_All();
+        std::vector<std::string> lines;
+        files::WriteConfigText(Config(), lines, model::CurrentModel());
+        files::OpenLoadFromText(files::JoinLines(lines));
+        files::LoadFormFromFile(Config(), "");
+        main_->Redraw_All();
+        EXPECT_EQ(model::CurrentModel(), m);
+        EXPECT_EQ(Edit("E_PK4_Ident").text(), "0A1B-0000-0000");
+        EXPECT_EQ(Edit("E_PK4_Key3").text(), key3);
+        EXPECT_EQ(Edit("E_PK4_Answer").text(), "60");
+        EXPECT_TRUE(main_->PageOf(PageId::PK4).Check(false));
+    }
+    EXPECT_TRUE(runner_.asked.empty());
 }
 
 TEST_F(Pk4PageTest, TheFourChecksOfferTheDefaultAndGoOn) {

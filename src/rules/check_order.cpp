@@ -8,8 +8,8 @@
 #include "rules/mode_rules.h"
 #include "rules/parts_rules.h"
 #include "rules/pk4_rules.h"
-#include "rules/shleifs_rules.h"
 #include "rules/rele_rules.h"
+#include "rules/shleifs_rules.h"
 
 namespace zorvel::rules {
 namespace {

@@ -96,6 +96,7 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
     dialogs_ = std::make_unique<DialogService>(this);
     BuildFileCommands();
     BuildDialogConfig();
+    BuildPrintCommand();
     files::SetModelSwitchHandler([this](model::ModelNumber m) {
         Set_Menu(m);
         settings_.SetDevice(m);

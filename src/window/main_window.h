@@ -22,6 +22,10 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 
+namespace zorvel::print {
+class TFormPrint;
+}
+
 namespace zorvel::shell {
 
 class BitButton;
@@ -108,6 +112,10 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void mnu_ConfigClick();
     TDialogConfig& DialogConfig() { return *DialogConfig_; }
 
+    // Printing the form (print/main_window_print.cpp): the print step, then the printer, the
+    // preview or a PDF file. The configuration is only read.
+    void B_PrintClick();
+
   signals:
     // The first show has run to its end.
     void FirstShown();
@@ -129,6 +137,9 @@ class TFormMain : public QMainWindow, public pages::PageHost {
 
     void BuildFileCommands();
     void BuildDialogConfig();
+    void BuildPrintCommand();
+    // "Скрывать коды" of the keys page; hidden while the page has no such box.
+    bool KeyCodesHidden() const;
     // Opens the start file of the command line or the current folder; gives its path, or empty.
     QString OpenStartFile();
     // The text buffer into the configuration, with the key of an encrypted file; pages rebuilt.
@@ -164,6 +175,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     FindingsWindow* findings_ = nullptr;
     TDialogConfig* DialogConfig_ = nullptr;
     bool saveFolderSet_ = false;  // the save dialog's first folder is chosen once per run
+    print::TFormPrint* PrintStep_ = nullptr;
+    QFileDialog* SavePdfDialog1_ = nullptr;
 };
 
 }  // namespace zorvel::shell

@@ -28,7 +28,7 @@ void TFormMain::BuildMenu() {
     QMenu* file = bar->addMenu("Файл");
     file->setObjectName("mnu_File");
     // Opening, saving and writing to the device are connected by BuildFileCommands, printing
-    // with its command.
+    // by BuildPrintCommand.
     for (const auto& [name, text] :
          {std::pair{"mnu_Open", "&Открыть"}, std::pair{"mnu_Create", "&Создать"},
           std::pair{"mnu_Save", "&Сохранить"}, std::pair{"mnu_SaveToDevice", "&В устройство..."},

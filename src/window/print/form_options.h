@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// What the user chose for one print of the form.
+namespace zorvel::print {
+
+struct PrintOptions {
+    // "Печатать ключи и пароли": the file key, the access password, channel keys, GPRS and
+    // Wi-Fi passwords and key codes print in clear; otherwise masked.
+    bool withSecrets = false;
+    // "Скрывать коды" of the keys page: key codes stay masked even with the secrets.
+    bool hideKeyCodes = true;
+    std::string printDate;  // CP1251, in the system's short date format
+
+    bool ShowKeyCodes() const { return withSecrets && !hideKeyCodes; }
+};
+
+// The secret as printed: unchanged when shown, else "********"; an empty value stays empty.
+std::string Secret(const std::string& value, bool shown);
+
+}  // namespace zorvel::print

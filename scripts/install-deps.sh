@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     openssl libengine-gost-openssl
+    poppler-utils
     xvfb xauth
 )
 

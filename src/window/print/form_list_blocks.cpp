@@ -50,8 +50,11 @@ FormBlock LoopsBlock(const T_ComDevice_Config& config) {
     } else {
         AddCell(table, 55, Cp("Режим"), false, kBold);
     }
-    AddCell(table, 20, Cp("Псевдоним"), false, kBold);
-    if (config.HasParam(cmd::yz)) {
+    // The radio column follows the radio sensors, and the alias (at most 10 characters) gives
+    // up its room, so the table keeps the width of the others.
+    const std::uint8_t aliasWidth = radio ? 15 : 20;
+    AddCell(table, aliasWidth, Cp("Псевдоним"), false, kBold);
+    if (radio) {
         AddCell(table, 5, Cp("Радио"), false, kBold);
     }
     for (int n = 1; n <= model::BaseLoopCount(); ++n) {
@@ -67,7 +70,7 @@ FormBlock LoopsBlock(const T_ComDevice_Config& config) {
             AddCell(table, 8, type == kPatrolLoop || partition == 0 ? "" : to_string(partition),
                     false, kBold);
         }
-        AddCell(table, 20, config.LoopName(n), false, kBold);
+        AddCell(table, aliasWidth, config.LoopName(n), false, kBold);
         if (radio) {
             const int sensor = config.ParamNum(cmd::ys, n, 1);
             AddCell(table, 5, sensor == 0 ? "---" : to_string(sensor), false, kBold);

@@ -259,6 +259,22 @@ TEST_F(FormTest, FooterCarriesTheDateAndTheSignatureAtTheRight) {
     EXPECT_EQ(signature.y, date.y);
 }
 
+// An A4 page printed in the program's font holds 81 characters across; no table of any model is
+// wider than the 78 that the form is made of.
+TEST_F(FormTest, EveryTableOfEveryModelFitsAcrossThePage) {
+    constexpr int kWidth = 78 * RecordingCanvas::kCharacter + RecordingCanvas::kCharacter / 2;
+    for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
+        Use(m);
+        RecordingCanvas canvas(2800, 81 * RecordingCanvas::kCharacter);
+        PrintEngine engine(canvas);
+        PrintForm(engine, config_, options_);
+        ASSERT_FALSE(canvas.boxes.empty());
+        for (const auto& box : canvas.boxes) {
+            EXPECT_LE(box.x2, kWidth) << "model " << int(m);
+        }
+    }
+}
+
 // Nothing is cut off at any page size: every text, rule and box ends above the page bottom, and
 // blocks side by side share their page.
 TEST_F(FormTest, NothingRunsPastThePageBottomAtAnyPageHeight) {

@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/dialog_fonts.h"
+
 namespace zorvel::print {
 
 TFormPrint::TFormPrint(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("TFormPrint");
     setWindowTitle("Печать формуляра");
+    setFont(shell::PixelFont("Tahoma", 13));
     auto* layout = new QVBoxLayout(this);
     auto* caption = new QLabel("Формуляр конфигурации прибора", this);
     caption->setObjectName("L_PrintCaption");

@@ -102,6 +102,25 @@ TEST_F(PrintTest, TickedSecretsPrintInClearOnceAndTheBoxStartsClearedNextTime) {
     EXPECT_EQ(secretsOffAtShow_, (std::vector<bool>{true, true}));
 }
 
+TEST_F(PrintTest, KeyCodesPrintWithTheSecretsOnceTheirHidingIsCleared) {
+    TFormMain& main = ShowWithSecrets();
+    // The keys page's box; cleared, the codes are no longer hidden.
+    auto* hide = main.findChild<QCheckBox*>("CB_HideKeyCodes");
+    if (hide == nullptr) {
+        hide = new QCheckBox(main.centralWidget());
+        hide->setObjectName("CB_HideKeyCodes");
+    }
+    hide->setChecked(false);
+    ChooseTarget(PrintTarget::Pdf, true);
+    ChoosePdfFile(PathOf("codes.pdf"));
+    main.B_PrintClick();
+    ChooseTarget(PrintTarget::Pdf);
+    ChoosePdfFile(PathOf("nocodes.pdf"));
+    main.B_PrintClick();
+    EXPECT_TRUE(PdfText(PathOf("codes.pdf")).contains("ABCDEF123456"));
+    EXPECT_FALSE(PdfText(PathOf("nocodes.pdf")).contains("ABCDEF123456"));
+}
+
 TEST_F(PrintTest, CancelledStepAsksNothingMoreAndWritesNothing) {
     TFormMain& main = ShowWithSecrets();
     const std::string before = SavedText();

@@ -123,6 +123,16 @@ TEST_F(FormTest, ExitDelayIsPrintedOnceWhereverTheModelKeepsIt) {
     EXPECT_FALSE(none.Drew("Задержки на выход разделов"));
 }
 
+TEST_F(FormTest, DeviceTableStandsAloneWithoutSimCards) {
+    Use(10);
+    ASSERT_FALSE(config_.HasParam(cmd::ph));
+    const RecordingCanvas canvas = Print();
+    EXPECT_TRUE(canvas.Drew("Тип устройства:Зорвел-M10"));
+    EXPECT_FALSE(canvas.Drew("Контроль баланса"));
+    Use(1);
+    EXPECT_TRUE(Print().Drew("Контроль баланса"));
+}
+
 TEST_F(FormTest, ExitDelaysOfPartitionsRunDownTheColumns) {
     Use(14);
     ASSERT_EQ(model::PartitionCount(), 16);

@@ -52,10 +52,11 @@ FormBlock LoopsBlock(const T_ComDevice_Config& config) {
     }
     // The radio column follows the radio sensors, and the alias (at most 10 characters) gives
     // up its room, so the table keeps the width of the others.
-    const std::uint8_t aliasWidth = radio ? 15 : 20;
+    const std::uint8_t aliasWidth = radio ? 14 : 20;
+    constexpr std::uint8_t kRadioWidth = 6;
     AddCell(table, aliasWidth, Cp("Псевдоним"), false, kBold);
     if (radio) {
-        AddCell(table, 5, Cp("Радио"), false, kBold);
+        AddCell(table, kRadioWidth, Cp("Радио"), false, kBold);
     }
     for (int n = 1; n <= model::BaseLoopCount(); ++n) {
         const int type = config.LoopMode(n);
@@ -73,7 +74,7 @@ FormBlock LoopsBlock(const T_ComDevice_Config& config) {
         AddCell(table, aliasWidth, config.LoopName(n), false, kBold);
         if (radio) {
             const int sensor = config.ParamNum(cmd::ys, n, 1);
-            AddCell(table, 5, sensor == 0 ? "---" : to_string(sensor), false, kBold);
+            AddCell(table, kRadioWidth, sensor == 0 ? "---" : to_string(sensor), false, kBold);
         }
     }
     TextLine repeats;

@@ -179,7 +179,7 @@ FormBlock DialingBlock(const T_ComDevice_Config& config) {
     const int mode = model::GsmDataModeOfValue(config.ParamNum(cmd::ds, 0, 1));
     for (int n = 1; n <= 9; ++n) {
         const std::string phone = config.ParamText(cmd::dn, n, 2);
-        const int type = model::GsmPhoneTypeOfValue(config.ParamNum(cmd::dn, n, 1));
+        const int type = model::GsmPhoneTypeOfValue(mode, config.ParamNum(cmd::dn, n, 1));
         if (phone.empty() || type == kUnusedPhone) {
             AddNumberedRow(table, 2, to_string(n), {});
         } else {
@@ -187,8 +187,10 @@ FormBlock DialingBlock(const T_ComDevice_Config& config) {
                            {{17, phone}, {59, model::GsmPhoneTypeName(mode, type)}});
         }
     }
-    block.lines.push_back(
-        {Label(0, "Способ передачи тревожных сообщ.:"), Value(34, model::GsmDataModeName(mode))});
+    // The mode's name alone: its hint is empty, so name and "|" would end in a stray "|".
+    const std::string& modeText = model::GsmDataModeText(mode);
+    block.lines.push_back({Label(0, "Способ передачи тревожных сообщ.:"),
+                           Value(34, modeText.substr(0, modeText.find('|')))});
     block.lines.push_back({Label(0, "Протокол для соединения по CSD  :"),
                            Value(34, model::CsdProtocolName(config.ParamNum(cmd::dp, 0, 1)))});
     return block;

@@ -300,6 +300,7 @@ void PageGPRS::PlaceControls() {
 
 void PageGPRS::Redraw_GPRS() {
     const model::T_ComDevice_Config& config = Host().Config();
+    redrawing_ = true;
     for (int s = 1; s <= kSims; ++s) {
         const int i = s - 1;
         EditOf(c_->apn[i])
@@ -311,7 +312,6 @@ void PageGPRS::Redraw_GPRS() {
     }
     Redraw_GPRS_Server(1);
     Redraw_GPRS_Server(2);
-    redrawing_ = true;
     c_->equal->setChecked(rules::GPRS_ServersEqual(config));
     (config.ParamNum(cmd::sm, 0, 1) == 1 ? c_->on : c_->off)->setChecked(true);
     redrawing_ = false;
@@ -424,7 +424,7 @@ void PageGPRS::L_GPRS_Equal_Click() {
 }
 
 void PageGPRS::Event_GPRS_ServerChange() {
-    if (mirroring_ || !Equal()) {
+    if (redrawing_ || mirroring_ || !Equal()) {
         return;
     }
     mirroring_ = true;
@@ -438,7 +438,7 @@ void PageGPRS::Event_GPRS_ServerChange() {
 }
 
 void PageGPRS::Event_GPRS_PortChange() {
-    if (mirroring_ || !Equal()) {
+    if (redrawing_ || mirroring_ || !Equal()) {
         return;
     }
     mirroring_ = true;
@@ -462,7 +462,7 @@ void PageGPRS::ServerRadioClick(int n) {
     if (!equal || n <= kServersPerSim) {
         EnableServerEdits(server, true);
     }
-    if (equal && n <= kServersPerSim && !mirroring_) {
+    if (equal && n <= kServersPerSim && !redrawing_ && !mirroring_) {
         mirroring_ = true;
         const ServerEdits& copy = c_->server[n - 1 + kServersPerSim];
         (server.ipRadio->isChecked() ? copy.ipRadio : copy.dnsRadio)->setChecked(true);

@@ -54,7 +54,8 @@ class PageGPRS : public Page {
     bool Equal() const;
 
     std::unique_ptr<GprsControls> c_;
-    // Set while Redraw_GPRS sets the switch and the "=" box, whose handlers then do nothing.
+    // Set while Redraw_GPRS shows the configuration: the switch, the "=" box and the mirroring
+    // of the servers wait for its end.
     bool redrawing_ = false;
     // Set while servers are mirrored, so that the copies do not mirror again.
     bool mirroring_ = false;

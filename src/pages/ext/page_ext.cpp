@@ -19,6 +19,7 @@
 #include "model/model_counts.h"
 #include "pages/page_geometry.h"
 #include "pages/page_rows.h"
+#include "pages/stored_text.h"
 #include "shell/focus_colouring.h"
 #include "shell/hint_table.h"
 #include "shell/place_row.h"
@@ -109,19 +110,6 @@ void PaintCombo(QComboBox& combo, QPalette::ColorRole role) {
 
 QString Quoted(const char* name) {
     return "\"" + QString::fromUtf8(name) + "\"";
-}
-
-// A text as stored: kept while its edit still shows it; typed text loses the blanks at its end,
-// which the file does not keep.
-std::string LineTextOf(const QLineEdit& edit, const std::string& stored) {
-    std::string text = shell::ToCp1251(edit.text());
-    if (text == stored) {
-        return stored;
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.pop_back();
-    }
-    return text;
 }
 
 }  // namespace

@@ -18,11 +18,11 @@
 #include "pages/page_geometry.h"
 #include "pages/page_rows.h"
 #include "pages/server_edits.h"
+#include "pages/stored_text.h"
 #include "rules/gprs_rules.h"
 #include "shell/focus_colouring.h"
 #include "shell/hint_table.h"
 #include "shell/qt_text.h"
-#include "text/cp1251.h"
 
 namespace zorvel::pages {
 
@@ -81,16 +81,6 @@ QByteArray Numbered(const char* text, int number) {
     return QString::fromUtf8(text).arg(number).toUtf8();
 }
 
-// The stored text of a field shown with "." for ",": kept as stored while the field still shows
-// it; typed text loses the blanks at its ends, which the file does not keep.
-std::string DottedOf(const QLineEdit& edit, const std::string& stored) {
-    const QString text = edit.text();
-    if (text == shell::ToQString(files::DottedShown(stored))) {
-        return stored;
-    }
-    return files::DottedStored(text::Trim(shell::ToCp1251(text)));
-}
-
 // Runs an action when the watched widget is pressed.
 class PressWatcher : public QObject {
   public:
@@ -108,10 +98,6 @@ class PressWatcher : public QObject {
   private:
     std::function<void()> action_;
 };
-
-PageMode& ModesPage(PageHost& host) {
-    return static_cast<PageMode&>(host.PageOf(PageId::Mode));
-}
 
 }  // namespace
 
@@ -337,11 +323,11 @@ void PageGPRS::UnLoad_GPRS() {
     for (int s = 1; s <= kSims; ++s) {
         const int i = s - 1;
         config.SetParamText(cmd::ga, s, 1,
-                            DottedOf(EditOf(c_->apn[i]), config.ParamText(cmd::ga, s, 1)));
+                            DottedTextOf(EditOf(c_->apn[i]), config.ParamText(cmd::ga, s, 1)));
         config.SetParamText(cmd::gl, s, 1,
-                            DottedOf(EditOf(c_->login[i]), config.ParamText(cmd::gl, s, 1)));
+                            DottedTextOf(EditOf(c_->login[i]), config.ParamText(cmd::gl, s, 1)));
         config.SetParamText(cmd::gp, s, 1,
-                            DottedOf(EditOf(c_->password[i]), config.ParamText(cmd::gp, s, 1)));
+                            DottedTextOf(EditOf(c_->password[i]), config.ParamText(cmd::gp, s, 1)));
     }
     Unload_GPRS_Server(1);
     Unload_GPRS_Server(2);

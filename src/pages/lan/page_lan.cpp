@@ -17,6 +17,7 @@
 #include "pages/page_geometry.h"
 #include "pages/page_rows.h"
 #include "pages/server_edits.h"
+#include "pages/stored_text.h"
 #include "rules/lan_rules.h"
 #include "shell/hint_table.h"
 #include "shell/qt_text.h"
@@ -114,23 +115,6 @@ std::string IpOf(const QLineEdit& edit, const std::string& stored) {
 // The address of a setting left to the network: 000,000,000,000, or any stored form of it.
 std::string ZeroIpOf(const std::string& stored) {
     return files::IpIsZero(stored) ? stored : files::IpStored("");
-}
-
-// A Wi-Fi text as stored: kept while its edit still shows it; typed text loses the blanks at its
-// end, which the file does not keep.
-std::string LineTextOf(const QLineEdit& edit, const std::string& stored) {
-    std::string text = shell::ToCp1251(edit.text());
-    if (text == stored) {
-        return stored;
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.pop_back();
-    }
-    return text;
-}
-
-PageMode& ModesPage(PageHost& host) {
-    return static_cast<PageMode&>(host.PageOf(PageId::Mode));
 }
 
 }  // namespace

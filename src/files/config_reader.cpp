@@ -409,6 +409,13 @@ void ConfigReader::StoreInstance(const TParamImage& row) {
 
 }  // namespace
 
+bool TextValueCarries(model::ValueType type, unsigned char c) {
+    if (ReadsAsLineFeed(c) || EndsLine(c)) {
+        return false;
+    }
+    return type == ValueType::StrPlus || !EndsWord(c);
+}
+
 int FindKey(TLexema& lexeme, model::ModelNumber model) {
     lexeme.Text = text::LowerAscii(lexeme.Text);
     return KeyIndexOf(model).Find(lexeme.Text);

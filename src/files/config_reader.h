@@ -19,6 +19,11 @@ int FindKey(TLexema& lexeme, model::ModelNumber model);
 // -1 for other characters or a value outside IndexMin..|IndexMax|.
 int ParseIndex(const TLexema& lexeme, int row);
 
+// Whether a text value of the type ("STR" or "STR+") written with the character in it reads back
+// with it: a "STR" value ends at "." and ";", either ends with its line. Blanks at its ends are
+// trimmed on reading whatever stands between them.
+bool TextValueCarries(model::ValueType type, unsigned char c);
+
 // Reads the whole text of the pipe into the configuration, which the caller has rebuilt.
 // model kCurrentOrNoModel means CurrentModel(); kDetectionModel reads the detection keys only.
 // scratch is the instance each line is read into before it is stored.

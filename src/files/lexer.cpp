@@ -10,10 +10,6 @@ constexpr std::uint8_t kLineFeed = 10;
 constexpr std::uint8_t kCarriageReturn = 13;
 constexpr int kMaxNumberDigits = 5;
 
-bool EndsLine(std::uint8_t c) {
-    return c == kEnd || c == kLineFeed || c == kCarriageReturn || c == '$';
-}
-
 bool IsDigit(std::uint8_t c) {
     return c >= '0' && c <= '9';
 }
@@ -30,7 +26,7 @@ std::uint8_t TLitPipe::ReadChar() {
         return kEnd;
     const auto c = static_cast<std::uint8_t>(source_[position_ - 1]);
     ++position_;
-    return (c == 0 || c == 255) ? kLineFeed : c;
+    return ReadsAsLineFeed(c) ? kLineFeed : c;
 }
 
 void TLitPipe::UnreadChar() {
@@ -132,7 +128,7 @@ void TLexPipe::ContinueWord() {
             break;
         if (c == ' ' && !string_mode)
             break;
-        if (((c == ',' || c == '-') && !string_mode) || c == '.' || c == ';') {
+        if (((c == ',' || c == '-') && !string_mode) || EndsWord(c)) {
             chars_.UnreadChar();
             break;
         }

@@ -26,6 +26,19 @@ inline constexpr std::uint8_t kModeRestOfLine = 6;
 // The text of an end-of-line lexeme.
 inline constexpr std::string_view kEndOfLineText = "#10";
 
+// Bytes the character pipe reads as line feeds.
+inline constexpr bool ReadsAsLineFeed(std::uint8_t c) {
+    return c == 0 || c == 255;
+}
+// Characters that end a line, and with it any value, wherever they stand.
+inline constexpr bool EndsLine(std::uint8_t c) {
+    return c == 0 || c == 10 || c == 13 || c == '$';
+}
+// Characters that end a word in every reading mode: "." separates values, ";" opens a comment.
+inline constexpr bool EndsWord(std::uint8_t c) {
+    return c == '.' || c == ';';
+}
+
 // One lexeme. Punctuation and the end of the text set only Kind: Text and Number stay those of the
 // lexeme produced before.
 struct TLexema {

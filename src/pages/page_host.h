@@ -2,6 +2,7 @@
 
 #include "rules/page_id.h"
 
+class QString;
 class QWidget;
 
 namespace zorvel::model {
@@ -31,6 +32,8 @@ class PageHost {
     virtual Page& PageOf(PageId id) = 0;
     // Shows or hides the tab of a page's sheet.
     virtual void SetTabVisible(QWidget& sheet, bool visible) = 0;
+    // Names the tab of a page's sheet.
+    virtual void SetTabCaption(QWidget& sheet, const QString& caption) = 0;
     // Brings the sheet to the front and gives the control (when not null) the focus.
     virtual void GotoItem(QWidget& sheet, QWidget* control) = 0;
     // The focus colouring of a control's row.

@@ -3,8 +3,10 @@
 #include "model/commands.h"
 #include "model/parameter_schema.h"
 #include "rules/common_rules.h"
+#include "rules/gprs_rules.h"
 #include "rules/gsm_rules.h"
 #include "rules/indic_rules.h"
+#include "rules/lan_rules.h"
 #include "rules/mode_rules.h"
 #include "rules/parts_rules.h"
 #include "rules/pk4_rules.h"
@@ -50,8 +52,8 @@ std::span<const PageRules> CheckAllOrder() {
         {P::SMSK, "SMS-К", Has<cmd::su>, {}},
         {P::GSM, "GSM-дозвон", Has<cmd::dn>, GsmRules()},
         {P::PK4, "IP/UDP", Has<cmd::gi>, Pk4Rules()},
-        {P::GPRS, "GPRS", Has<cmd::sm>, {}},
-        {P::LAN, "Ethernet", Has<cmd::ie>, {}},
+        {P::GPRS, "GPRS", Has<cmd::sm>, GprsRules()},
+        {P::LAN, "Ethernet", Has<cmd::ie>, LanRules()},
         {P::Common, "Общие", Always, CommonRules()},
     };
     return pages;

@@ -5,12 +5,12 @@
 namespace zorvel::rules {
 
 void StoreDefault(const Fault& fault, model::T_ComDevice_Config& config) {
-    if (!fault.defaultTarget) {
-        return;
+    for (const auto& target : {fault.defaultTarget, fault.mirrorTarget}) {
+        if (target) {
+            config.SetParamNum(target->cmd, target->index, target->param,
+                               model::ParamLimit(target->cmd, target->param, model::kLimitDef));
+        }
     }
-    const ParamRef& target = *fault.defaultTarget;
-    config.SetParamNum(target.cmd, target.index, target.param,
-                       model::ParamLimit(target.cmd, target.param, model::kLimitDef));
 }
 
 }  // namespace zorvel::rules

@@ -34,10 +34,13 @@ struct Fault {
     // row and column counted with the grid's title row and number column, so row r shows item r.
     int focusRow = -1;
     int focusColumn = -1;
+    // A copy of the default target's value that takes the default along with it (the port of a
+    // mirrored server).
+    std::optional<ParamRef> mirrorTarget = std::nullopt;
 };
 
-// Stores the schema default of the current model into the fault's default target; does nothing
-// for a fault without one.
+// Stores the schema default of the current model into the fault's default target and its
+// mirror; does nothing for a fault without one.
 void StoreDefault(const Fault& fault, model::T_ComDevice_Config& config);
 
 }  // namespace zorvel::rules

@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QObject>
 
+#include <algorithm>
+#include <optional>
+
+#include "files/config_reader.h"
 #include "shell/qt_text.h"
 
 namespace zorvel::shell {
@@ -19,10 +23,19 @@ bool IsHexDigit(unsigned char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// One CP1251 code per character; characters the code page lacks are refused by every filter
-// because their code '?' is in no set.
-std::string CodesOf(const QString& text) {
-    return ToCp1251(text);
+// The CP1251 code of a character; none for a character the code page lacks, which every filter
+// refuses.
+std::optional<unsigned char> CodeOf(QChar c) {
+    const std::string code = ToCp1251(QString(c));
+    if (code.size() != 1 || (code[0] == '?' && c != u'?')) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned char>(code[0]);
+}
+
+bool Refused(QChar c, const AcceptedChars& accepted) {
+    const std::optional<unsigned char> code = CodeOf(c);
+    return !code || !accepted(*code);
 }
 
 class KeyPressFilter : public QObject {
@@ -40,12 +53,9 @@ class KeyPressFilter : public QObject {
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             return false;  // editing and navigation keys are not characters
         }
-        for (unsigned char c : CodesOf(typed)) {
-            if (!Accepts(filter_, c)) {
-                return true;
-            }
-        }
-        return false;
+        const auto accepted = [this](unsigned char c) { return Accepts(filter_, c); };
+        return std::any_of(typed.begin(), typed.end(),
+                           [&accepted](QChar c) { return Refused(c, accepted); });
     }
 
   private:
@@ -71,6 +81,11 @@ bool Accepts(InputFilter filter, unsigned char c) {
             return IsHexDigit(c);
         case InputFilter::HexAndStar:
             return c == '*' || IsHexDigit(c);
+        case InputFilter::DottedText:
+            // "." is stored as ",", so a "," would read back as ".".
+            return c != ',' && (c == '.' || files::TextValueCarries(model::ValueType::Str, c));
+        case InputFilter::LineText:
+            return files::TextValueCarries(model::ValueType::StrPlus, c);
     }
     return false;
 }
@@ -80,8 +95,7 @@ void FilterEditText(QLineEdit& edit, const AcceptedChars& accepted) {
     const int caret = edit.cursorPosition();
     QString kept = old;
     for (qsizetype i = kept.size() - 1; i >= 0; --i) {
-        const std::string code = CodesOf(kept.mid(i, 1));
-        if (code.size() != 1 || !accepted(static_cast<unsigned char>(code[0]))) {
+        if (Refused(kept.at(i), accepted)) {
             kept.remove(i, 1);
         }
     }

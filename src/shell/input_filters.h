@@ -5,7 +5,8 @@
 class QLineEdit;
 
 // The character filters of the edit fields: each accepts a set of CP1251 codes, refuses any other
-// typed character and strips any other character after a change (a paste). Backspace always passes.
+// typed character and strips any other character after a change (a paste). Backspace always
+// passes; a character the code page lacks never does.
 namespace zorvel::shell {
 
 using AcceptedChars = std::function<bool(unsigned char)>;
@@ -17,6 +18,10 @@ enum class InputFilter {
     Digital,      // EditDigital_KeyPress / EditDigital_Change
     Hex,          // EditHex_KeyPress / EditHex_Change
     HexAndStar,   // EditHexAndStar_KeyPress / EditHexAndStar_Change
+    // What a text value of the file carries back: DottedText a "STR" value shown with "." where
+    // it is stored with ",", LineText a "STR+" value stored as typed.
+    DottedText,
+    LineText,
 };
 
 // Whether the filter accepts the CP1251 code.

@@ -253,6 +253,10 @@ void TFormMain::SetTabVisible(QWidget& sheet, bool visible) {
     PagesParam_->setTabVisible(PagesParam_->indexOf(&sheet), visible);
 }
 
+void TFormMain::SetTabCaption(QWidget& sheet, const QString& caption) {
+    PagesParam_->setTabText(PagesParam_->indexOf(&sheet), caption);
+}
+
 void TFormMain::Event_Enter(QWidget& sender) {
     shell::Event_Enter(*this, sender);
 }

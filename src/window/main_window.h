@@ -55,6 +55,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     DialogService& Dialogs() override { return *dialogs_; }
     const T_RegDevice& Settings() const override { return settings_; }
     void SetTabVisible(QWidget& sheet, bool visible) override;
+    void SetTabCaption(QWidget& sheet, const QString& caption) override;
     void GotoItem(QWidget& sheet, QWidget* control) override;
     void Event_Enter(QWidget& sender) override;
     void Event_Exit(QWidget& sender) override;

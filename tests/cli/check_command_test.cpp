@@ -77,6 +77,20 @@ TEST(CliCheck, ReportsDialingFaultsPhoneByPhone) {
               "основного типа сообщений (Взятия, Снятия, Дежурные режимы, Тревоги)\n");
 }
 
+TEST(CliCheck, ReportsTheServerFaultsInPageOrder) {
+    const std::string path = WriteConfig(
+        "check_servers.ini", std::string(kHeader) +
+                                 "ks1-secret\n!!-52871\ncm-1.15\nsm-1\ngs5-1234.10001\nie-1\n"
+                                 "ip3-255,255,256,0\ngs8-host,example,org.10001\n");
+    const CliRun run = RunCheck({"--current", "12", path});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out,
+              "GPRS\tНедопустимое DNS-имя сервера для приема сообщений.\tDNS-имя сервера не "
+              "может состоять из одних цифр\n"
+              "Ethernet\tНедопустимая маска устройства.\tЭлементы маски должны находится в "
+              "диапазоне 0..255\n");
+}
+
 TEST(CliCheck, UsesTheWordsOfTheFilesModel) {
     // A file with `ie` and without `cm` is an object terminal: the administrator password.
     const std::string path =

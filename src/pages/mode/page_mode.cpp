@@ -433,6 +433,10 @@ void PageMode::Mode_LockNoIP_GPRS_Enable(bool on) {
     c_->lockNoIP->setEnabled(true);
 }
 
+PageMode& ModesPage(PageHost& host) {
+    return static_cast<PageMode&>(host.PageOf(PageId::Mode));
+}
+
 void PageMode::Mode_LockNoIP_LAN_Enable(bool on) {
     Mode_LockNoIP_GPRS_Enable(on);
 }

@@ -57,6 +57,44 @@ const RuleCase kRuleCases[] = {
      "Tab_Common"},
     {"file key", PageId::Common, [](auto& c) { c.SetParamText(cmd::ks, 1, 1, ""); }, "E_Common_KEY",
      "Tab_Common"},
+    {"GPRS address", PageId::GPRS,
+     [](auto& c) {
+         c.SetParamNum(cmd::sm, 0, 1, 1);
+         c.SetGprsServer(1, 2, "300,001,001,001");
+     },
+     "E_GPRS_IP_Server2", "Tab_GPRS"},
+    {"GPRS name of digits", PageId::GPRS,
+     [](auto& c) {
+         c.SetParamNum(cmd::sm, 0, 1, 1);
+         c.SetGprsServer(2, 2, "1234");
+     },
+     "E_GPRS_DNS_Server5", "Tab_GPRS"},
+    {"GPRS port", PageId::GPRS,
+     [](auto& c) {
+         c.SetParamNum(cmd::sm, 0, 1, 1);
+         c.SetGprsServer(1, 1, "001,002,003,004");
+         c.SetGprsPort(1, 1, 0);
+     },
+     "E_GPRS_Port1", "Tab_GPRS"},
+    {"LAN address", PageId::LAN,
+     [](auto& c) {
+         c.SetParamNum(cmd::ie, 0, 1, 1);
+         c.SetParamText(cmd::ip, 1, 1, "300,000,000,001");
+     },
+     "E_LAN_IP", "Tab_LAN"},
+    {"LAN DNS server", PageId::LAN,
+     [](auto& c) {
+         c.SetParamNum(cmd::ie, 0, 1, 1);
+         c.SetParamText(cmd::ip, 4, 1, "256,000,000,001");
+     },
+     "E_LAN_DNS", "Tab_LAN"},
+    {"LAN port", PageId::LAN,
+     [](auto& c) {
+         c.SetParamNum(cmd::ie, 0, 1, 1);
+         c.SetThirdServer(3, "host,org");
+         c.SetThirdServerPort(3, 70000);
+     },
+     "E_LAN_Port3", "Tab_LAN"},
 };
 
 TEST_F(PagesTest, FixGoesToTheFaultyControl) {

@@ -27,6 +27,9 @@ const FilterCase kCases[] = {
     {InputFilter::Digital, "0123456789", "aA -+.Ж"},
     {InputFilter::Hex, "09AFaf", "GgЖ *x"},
     {InputFilter::HexAndStar, "*09AFaf", "Gg#+ "},
+    // "я" is 0xFF, which the file reads as a line end; "ä" and "中" are not in the code page.
+    {InputFilter::DottedText, "ab. Ж-_09?!#@Ёё", ",;$яä中"},
+    {InputFilter::LineText, "a.b;c, Ж-?!", "$яä中"},
 };
 
 // Typed characters as the keyboard delivers them, Cyrillic included.
@@ -64,7 +67,7 @@ TEST_P(InputFilterTest, PastingStripsRefusedCharacters) {
     EXPECT_EQ(edit.text(), QString::fromUtf8(c.accepted));
 }
 
-INSTANTIATE_TEST_SUITE_P(SixFilters, InputFilterTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(EachFilter, InputFilterTest, ::testing::ValuesIn(kCases));
 
 TEST(FilterEditText, PasteIntoDigitsLeavesDigitsAndPutsTheCaretBeforeTheEnd) {
     QLineEdit edit;

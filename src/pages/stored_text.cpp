@@ -1,0 +1,30 @@
+#include "pages/stored_text.h"
+
+#include <QLineEdit>
+
+#include "files/server_address.h"
+#include "shell/qt_text.h"
+#include "text/cp1251.h"
+
+namespace zorvel::pages {
+
+std::string DottedTextOf(const QLineEdit& edit, const std::string& stored) {
+    const QString text = edit.text();
+    if (text == shell::ToQString(files::DottedShown(stored))) {
+        return stored;
+    }
+    return files::DottedStored(text::Trim(shell::ToCp1251(text)));
+}
+
+std::string LineTextOf(const QLineEdit& edit, const std::string& stored) {
+    std::string text = shell::ToCp1251(edit.text());
+    if (text == stored) {
+        return stored;
+    }
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace zorvel::pages

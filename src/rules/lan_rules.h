@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rules/rule.h"
+
+namespace zorvel::rules {
+
+// `ie`.1: the local network off, on Ethernet or on Wi-Fi.
+inline constexpr int kLanOff = 0;
+inline constexpr int kLanEthernet = 1;
+inline constexpr int kLanWiFi = 2;
+
+// The rules of the page "Ethernet": the device's addresses on Ethernet, the Wi-Fi network name on
+// Wi-Fi, and in every mode the servers' addresses, the DNS server and the servers' ports.
+RuleTable LanRules();
+
+}  // namespace zorvel::rules

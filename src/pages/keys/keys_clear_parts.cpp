@@ -68,9 +68,9 @@ void PageKeys::PlaceClearTool(int top) {
         c_->clear->hide();
         return;
     }
-    const QRect cell = Grid()->CellRect(columns.parts, 0);
-    const int width = std::max(kClearButtonMinWidth, cell.width());
-    const int left = std::min(Grid()->x() + cell.x(), Grid()->geometry().right() + 1 - width);
+    const int width = std::max(kClearButtonMinWidth, Grid()->ColWidth(columns.parts));
+    const int left = std::min(Grid()->x() + ColumnLeft(*Grid(), columns.parts),
+                              Grid()->geometry().right() + 1 - width);
     for (QPushButton* button : {c_->clear, c_->clearNow}) {
         button->setGeometry(left, top, width, kClearButtonHeight);
     }

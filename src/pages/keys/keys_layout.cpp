@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/edit_grid.h"
 #include "model/commands.h"
 #include "model/current_model.h"
 #include "model/model_counts.h"
@@ -34,6 +35,14 @@ bool HasFobList() {
 bool IsRadioKey(int k) {
     const model::ModelNumber m = model::CurrentModel();
     return (m == 17 || m == 20) && k <= kRadioKeys;
+}
+
+int ColumnLeft(const editors::TEditSG& grid, int col) {
+    int left = grid.frameWidth();
+    for (int c = 0; c < col; ++c) {
+        left += grid.ColWidth(c) + editors::TEditSG::GridLineWidth();
+    }
+    return left;
 }
 
 QStringList PartitionItems() {

@@ -4,6 +4,10 @@
 
 #include "rules/keys_rules.h"
 
+namespace zorvel::editors {
+class TEditSG;
+}
+
 // The columns of the keys grid and the model facts that shape them, for the current model.
 namespace zorvel::pages {
 
@@ -25,6 +29,9 @@ bool IsFobMarkModel();
 bool HasFobList();
 // On models 17 and 20 keys 1..10 are radio fobs.
 bool IsRadioKey(int k);
+
+// The left edge of a grid column in the grid's coordinates, known before the grid is laid out.
+int ColumnLeft(const editors::TEditSG& grid, int col);
 
 // "Раздел 1", "Раздел 2" ... up to the partition count.
 QStringList PartitionItems();

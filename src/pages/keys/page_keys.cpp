@@ -131,6 +131,7 @@ void PageKeys::Create_Grid(int top, int height) {
     grid.SetColCount(KeyColumnsOfModel().count);
     grid.SetRowCount(model::KeyCount() + 1);
     grid.SetScrollBars(false, true);
+    grid.SetDefaultRowHeight(grid.fontMetrics().height() + 5);
     const KeyColumns columns = KeyColumnsOfModel();
     grid.SetCell(0, 0, "№");
     grid.SetCell(kNameColumn, 0, "Пользователь");
@@ -242,8 +243,8 @@ void PageKeys::SetColumnWidths() {
 void PageKeys::PlaceBelowGrid() {
     TKeySG& grid = *c_->grid;
     const int top = grid.geometry().bottom() + 1;
-    const QRect code = grid.CellRect(kCodeColumn, 0);
-    c_->hideCodes->setGeometry(grid.x() + code.x(), top, code.width(), kRowHeight);
+    c_->hideCodes->setGeometry(grid.x() + ColumnLeft(grid, kCodeColumn), top,
+                               grid.ColWidth(kCodeColumn), kRowHeight);
     c_->hideCodes->show();
     PlaceClearTool(top);
 }

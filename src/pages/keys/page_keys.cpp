@@ -252,9 +252,12 @@ void PageKeys::PlaceBelowGrid() {
 void PageKeys::Redraw_Keys() {
     const model::T_ComDevice_Config& config = Host().Config();
     if (ModelHas(cmd::os)) {
-        static_cast<QComboBox*>(c_->cryMode.editor)->setCurrentIndex(config.ParamNum(cmd::ow, 0, 1));
-        static_cast<QLineEdit*>(c_->cryCode.editor)
-            ->setText(QString::fromStdString(rules::CryCodeText(config.ParamText(cmd::os, 1, 1))));
+        auto& mode = static_cast<QComboBox&>(*c_->cryMode.editor);
+        auto& secret = static_cast<QLineEdit&>(*c_->cryCode.editor);
+        mode.setCurrentIndex(config.ParamNum(cmd::ow, 0, 1));
+        secret.setText(QString::fromStdString(rules::CryCodeText(config.ParamText(cmd::os, 1, 1))));
+        shownCryMode_ = mode.currentIndex();
+        shownCryCode_ = secret.text();
     }
     RedrawFobList();
     c_->hideCodes->setChecked(c_->grid->HideCodes);
@@ -267,11 +270,16 @@ void PageKeys::UnLoad_Keys() {
     if (!ModelHas(cmd::os)) {
         return;
     }
+    // Values stay as read until the user changes their control.
     model::T_ComDevice_Config& config = Host().Config();
-    config.SetParamNum(cmd::ow, 0, 1, static_cast<QComboBox*>(c_->cryMode.editor)->currentIndex());
-    config.SetParamText(
-        cmd::os, 1, 1,
-        rules::CryCodeOfField(static_cast<QLineEdit*>(c_->cryCode.editor)->text().toStdString()));
+    const int mode = static_cast<QComboBox&>(*c_->cryMode.editor).currentIndex();
+    if (mode != shownCryMode_) {
+        config.SetParamNum(cmd::ow, 0, 1, mode);
+    }
+    const QString secret = static_cast<QLineEdit&>(*c_->cryCode.editor).text();
+    if (secret != shownCryCode_) {
+        config.SetParamText(cmd::os, 1, 1, rules::CryCodeOfField(secret.toStdString()));
+    }
 }
 
 bool PageKeys::Check_Keys(bool) {

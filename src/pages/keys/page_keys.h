@@ -87,6 +87,9 @@ class PageKeys : public Page {
     std::unique_ptr<IButtonPoller> poller_;
     // The code editor's text when it got the focus: an unchanged code is not stored again.
     QString codeAtEnter_;
+    // The TouchMemory controls as Redraw_Keys set them.
+    int shownCryMode_ = -1;
+    QString shownCryCode_;
 };
 
 }  // namespace zorvel::pages

@@ -30,7 +30,7 @@ struct TmexEntryPoints {
 struct TmexState {
     std::uint16_t port = 0;
     std::uint16_t portType = 0;
-    bool loaded = false;  // the library is loaded with all five entry points
+    bool loaded = false;     // the library is loaded with all five entry points
     bool setupDone = false;  // the 1-Wire port answered the set-up call
     TmexEntryPoints entry;
 };

@@ -23,9 +23,9 @@ std::optional<std::string> IButtonReader::Poll() {
     if (!reader.loaded) {
         return std::nullopt;
     }
-    const std::int32_t session = reader.entry.TMExtendedStartSession(
-        static_cast<std::int16_t>(reader.port), static_cast<std::int16_t>(reader.portType),
-        nullptr);
+    const std::int32_t session =
+        reader.entry.TMExtendedStartSession(static_cast<std::int16_t>(reader.port),
+                                            static_cast<std::int16_t>(reader.portType), nullptr);
     if (session <= 0) {
         return std::nullopt;
     }

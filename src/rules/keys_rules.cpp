@@ -81,9 +81,9 @@ bool IsUnusedKeyCode(std::string_view code) {
 }
 
 bool SameKeyCode(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return text::UpperAscii(x) == text::UpperAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return text::UpperAscii(x) == text::UpperAscii(y);
+           });
 }
 
 int Check_Code_Double(const T_ComDevice_Config& config, int k, const std::string& code) {
@@ -103,8 +103,8 @@ int Check_Code_Double(const T_ComDevice_Config& config, int k, const std::string
 
 std::string CryCodeText(const std::string& stored) {
     std::string text = stored;
-    files::FormatGroups(text, files::kHexDigits, '-', '0', kCryGroup,
-                        -static_cast<int>(kCryDigits), true);
+    files::FormatGroups(text, files::kHexDigits, '-', '0', kCryGroup, -static_cast<int>(kCryDigits),
+                        true);
     return text;
 }
 

@@ -57,7 +57,9 @@ TEST_F(FakeReader, AKeyLeftOnTheReaderIsTypedOnceAndEverySessionIsEnded) {
     // ROM bytes 01 11 12 13 14 15 16 A5: the serial number is bytes 7 down to 2.
     EXPECT_EQ(*typed, "161514131211");
     ASSERT_EQ(reader_.Seen().size(), 1u);
-    EXPECT_EQ(reader_.Seen()[0].rom, "A5161514131211" "01");
+    EXPECT_EQ(reader_.Seen()[0].rom,
+              "A5161514131211"
+              "01");
     for (int i = 0; i < 50; ++i) {
         EXPECT_FALSE(reader_.Poll());
     }

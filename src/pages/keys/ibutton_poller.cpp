@@ -8,7 +8,8 @@ namespace zorvel::pages {
 namespace {
 
 void PostKey(QWidget& target, int key, const QString& text = {}) {
-    QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(&target,
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
     QCoreApplication::postEvent(&target,
                                 new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
 }

@@ -19,7 +19,8 @@ constexpr int kRadioKeys = 10;
 KeyColumns KeyColumnsOfModel() {
     KeyColumns columns;
     columns.fob = IsFobMarkModel() ? 4 : 0;
-    columns.parts = ModelHas(model::cmd::uz) ? rules::KeyPartitionsColumn(model::CurrentModel()) : 0;
+    columns.parts =
+        ModelHas(model::cmd::uz) ? rules::KeyPartitionsColumn(model::CurrentModel()) : 0;
     columns.count = std::max({kCodeColumn, columns.fob, columns.parts}) + 1;
     return columns;
 }

@@ -43,8 +43,8 @@ void ClosePopup(PopupEditor* popup, Save save) {
 }
 
 QString KeyTypeText(int code) {
-    return ToQString(
-        model::OptionText(OptionTable::KeyType, model::OptionRecordOfCode(OptionTable::KeyType, code)));
+    return ToQString(model::OptionText(OptionTable::KeyType,
+                                       model::OptionRecordOfCode(OptionTable::KeyType, code)));
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ void PageKeys::BuildControls() {
     c_ = std::make_unique<KeysControls>();
     c_->grid = editors::ReplacePlaceholder<TKeySG>(Host().Config(), previous);
 
-    c_->cry = MakeGroup(Sheet(), "GB_KEY_Cry", "Параметры использования интерфейса TouchMemory",
-                        720);
+    c_->cry =
+        MakeGroup(Sheet(), "GB_KEY_Cry", "Параметры использования интерфейса TouchMemory", 720);
     c_->cryMode = MakeRow(*this, *MakeCombo(*c_->cry, "CB_KEY_CryMode", kCryModeWidth, kCryModes),
                           "Режим TouchMemory");
     QLineEdit& secret =
@@ -160,8 +160,8 @@ void PageKeys::CreateEditors() {
     bind(editors::NewTextEditor(grid, nullptr, kNameColumn, kNameEditorLength),
          ModelHas(cmd::sn) ? 713 : 712, &PageKeys::CloseName);
 
-    PopupEditor* modes = bind(editors::NewKeyListEditor(grid, nullptr, kModeColumn), 714,
-                              &PageKeys::CloseType);
+    PopupEditor* modes =
+        bind(editors::NewKeyListEditor(grid, nullptr, kModeColumn), 714, &PageKeys::CloseType);
     auto* modeList = static_cast<editors::TEditLB*>(modes->Editor());
     for (int n = 1; n <= model::OptionCount(model::OptionTable::KeyType); ++n) {
         modeList->addItem(shell::ToQString(model::OptionText(
@@ -211,10 +211,12 @@ void PageKeys::SetColumnWidths() {
     std::vector<int> widths(columns.count);
     widths[0] = 3 * wide;
     widths[kNameColumn] = metrics.horizontalAdvance(grid.Cell(kNameColumn, 0)) + pad;
-    widths[kModeColumn] =
-        metrics.horizontalAdvance(shell::ToQString(model::OptionName(
-            model::OptionTable::KeyType, model::OptionRecordAt(model::OptionTable::KeyType, 1)))) +
-        pad;
+    // The title stays readable where the first mode's name is shorter.
+    widths[kModeColumn] = std::max(metrics.horizontalAdvance(grid.Cell(kModeColumn, 0)),
+                                   metrics.horizontalAdvance(shell::ToQString(model::OptionName(
+                                       model::OptionTable::KeyType,
+                                       model::OptionRecordAt(model::OptionTable::KeyType, 1))))) +
+                          pad;
     widths[kCodeColumn] =
         std::max(metrics.horizontalAdvance(grid.Cell(kCodeColumn, 0)),
                  QFontMetrics(codeFont).horizontalAdvance(QString(kCodeLength, '0'))) +

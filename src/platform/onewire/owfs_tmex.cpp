@@ -85,8 +85,8 @@ class Bus {
         if (!devices_ || cursor_ < 0 || cursor_ >= static_cast<int>(devices_->size())) {
             return false;
         }
-        const std::optional<std::string> address = Get("/uncached/" + (*devices_)[cursor_] +
-                                                       "/address");
+        const std::optional<std::string> address =
+            Get("/uncached/" + (*devices_)[cursor_] + "/address");
         if (!address || address->size() < 16) {
             return false;
         }

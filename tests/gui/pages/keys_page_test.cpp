@@ -115,6 +115,10 @@ TEST_F(KeysPageTest, TheGridAndToolsFollowTheModel) {
     }
     ShowKeys(22);
     EXPECT_EQ(shell::HelpContext(Grid()), 710);
+    EXPECT_EQ(Grid().toolTip().split('\n').value(1),
+              "- ПОЛЬЗОВАТЕЛЬ - задает псевдоним, используемый как примечание,");
+    EXPECT_EQ(QString::fromUtf8(shell::FindHelp(714)).split('\r').value(3),
+              "   - ПАТРУЛЬ           - формирует сообщение о прибытии наряда/патруля");
 }
 
 TEST_F(KeysPageTest, CodesArePaddedRefusedWhenRepeatedAndKeptWhenUnused) {

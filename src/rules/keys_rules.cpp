@@ -1,9 +1,9 @@
 #include "rules/keys_rules.h"
 
 #include <algorithm>
-#include <array>
 
 #include "files/text_routines.h"
+#include "model/builtin_secrets.h"
 #include "model/commands.h"
 #include "model/model_counts.h"
 #include "rules/range_rule.h"
@@ -20,9 +20,13 @@ constexpr std::size_t kCryDigits = 16;
 constexpr int kCryGroup = 4;
 constexpr model::ModelNumber kRadioModel = 9;
 
-// Secrets a DS1961 key may carry from the factory, and the one nobody needs to guess.
-constexpr std::array<std::string_view, 3> kGuessableSecrets = {
-    "5C2E-8A17-D34B-96F0", "B7D1-3E9A-0C58-F264", "0000-0000-0000-0000"};
+// A secret nobody needs to guess: that of a fresh DS1961 key or all zeros.
+bool GuessableSecret(const std::string& digits) {
+    const auto& factory = model::Secrets().ds1961FactorySecrets;
+    return digits == std::string(kCryDigits, '0') ||
+           std::any_of(factory.begin(), factory.end(),
+                       [&](const std::string& secret) { return SameKeyCode(secret, digits); });
+}
 
 Fault KeyFault(const char* error, const char* recommendation, int row, int column) {
     Fault fault = FixOnlyFault(error, recommendation, kKeysGrid);
@@ -56,9 +60,7 @@ std::optional<Fault> CrySecret(const T_ComDevice_Config& config) {
     if (!config.HasParam(cmd::os) || config.ParamNum(cmd::ow, 0, 1) <= 0) {
         return std::nullopt;
     }
-    const std::string shown = text::UpperAscii(CryCodeText(config.ParamText(cmd::os, 1, 1)));
-    if (std::find(kGuessableSecrets.begin(), kGuessableSecrets.end(), shown) ==
-        kGuessableSecrets.end()) {
+    if (!GuessableSecret(CryCodeOfField(CryCodeText(config.ParamText(cmd::os, 1, 1))))) {
         return std::nullopt;
     }
     return FixOnlyFault(

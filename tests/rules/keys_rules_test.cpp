@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/builtin_secrets.h"
 #include "model/commands.h"
 #include "model/model_counts.h"
 #include "rules/keys_rules.h"
@@ -154,6 +155,17 @@ TEST(KeysRules, AGuessableDs1961SecretIsRefusedWithCopyProtectionOn) {
             EXPECT_EQ(faults[0].focusRow, -1);
         }
     }
+}
+
+TEST(KeysRules, TheFactorySecretsAreThoseInForce) {
+    model::ScopedSecrets secrets(
+        {model::Secrets().channelKey, model::Secrets().factoryPassword, {"1111222233334444"}});
+    ModelConfig config(12);
+    config->SetParamNum(cmd::ow, 0, 1, 1);
+    config->SetParamText(cmd::os, 1, 1, "5C2E8A17D34B96F0");
+    EXPECT_TRUE(AllFaults(*config).empty());
+    config->SetParamText(cmd::os, 1, 1, "1111222233334444");
+    EXPECT_EQ(AllFaults(*config).size(), 1u);
 }
 
 TEST(KeysRules, TheSecretAfterTheKeys) {

@@ -139,7 +139,7 @@ class OwfsReader : public ::testing::Test {
 };
 
 TEST_F(OwfsReader, TheSimulatedAdapterPresentsOneDs1990aKeyTypedOnce) {
-    ASSERT_TRUE(LoadTMEX(1990, "libzorvel-onewire.so", {ONEWIRE_TMEX_FOLDER}));
+    ASSERT_TRUE(LoadTMEX(999, "libzorvel-onewire.so", {ONEWIRE_TMEX_FOLDER}));
     const auto typed = reader_.Poll();
     ASSERT_TRUE(typed);
     ASSERT_EQ(reader_.Seen().size(), 1u);

@@ -3,7 +3,7 @@
 //   0        the first USB adapter (DS9490R)
 //   1..99    a serial adapter (DS9097U) on /dev/ttyS0../dev/ttyS98, as COM1..COM99
 //   101..199 a serial adapter on /dev/ttyUSB0../dev/ttyUSB98
-//   1990     owfs's simulated adapter with one DS1990A key on its bus
+//   999      owfs's simulated adapter with one DS1990A key on its bus
 // The bus stays open between sessions and is closed when the library is freed.
 #include <owcapi.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::int16_t kSimulatedPort = 1990;
+constexpr std::int16_t kSimulatedPort = 999;
 
 std::optional<std::string> AdapterOf(std::int16_t port) {
     if (port == 0) {

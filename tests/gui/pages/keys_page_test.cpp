@@ -355,7 +355,7 @@ TEST_F(KeysPageTest, HidingCodesFollowsTheCheckBox) {
 
 TEST_F(KeysPageTest, AKeyOnTheSimulatedReaderLandsInTheCodeCellOnce) {
     // The port setting chooses owfs's simulated adapter with one DS1990A key.
-    store_.setValue("PortTM", 1990);
+    store_.setValue("PortTM", 999);
     TKeySG& grid = ShowKeys(12);
     ASSERT_TRUE(platform::Tmex().loaded);
     const IButtonPoller& poller = Page().Poller();

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake clang libclang-rt-dev
     qt6-base-dev libgl-dev
+    libow-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     openssl libengine-gost-openssl

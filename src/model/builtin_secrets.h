@@ -2,15 +2,19 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
-// Built-in secrets of the device family: the channel encryption key that new configurations get
-// and the factory password. They live only here; the desktop program may replace them at
-// start-up from its settings, so no other code holds a copy.
+// Built-in secrets of the device family: the channel encryption key that new configurations get,
+// the factory password and the factory secrets of DS1961 keys. They live only here; the desktop
+// program may replace them at start-up from its settings, so no other code holds a copy.
 namespace zorvel::model {
 
 struct BuiltinSecrets {
     std::string channelKey;       // CP1251; default of `gk`[1..4].1 in new configurations
     std::string factoryPassword;  // CP1251; the password a configuration must not keep
+    // The secrets DS1961 keys come with from the factory, 16 hexadecimal digits each; a
+    // configuration with copy protection must not keep them.
+    std::vector<std::string> ds1961FactorySecrets{"5C2E8A17D34B96F0", "B7D13E9A0C58F264"};
 };
 
 // The secrets in force; the family's factory values until SetSecrets replaces them.

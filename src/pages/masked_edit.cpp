@@ -21,17 +21,28 @@ class StarMaskStyle : public QProxyStyle {
     }
 };
 
-}  // namespace
-
-QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, int maxLength,
-                          shell::InputFilter filter) {
-    QLineEdit& edit = *MakeEdit(parent, name, width, maxLength, filter);
+QLineEdit& HideOutsideFocus(QLineEdit& edit) {
     UseStarMask(edit);
     edit.setEchoMode(QLineEdit::Password);
     shell::OnFocusChange(edit, [&edit](bool entered) {
         edit.setEchoMode(entered ? QLineEdit::Normal : QLineEdit::Password);
     });
     return edit;
+}
+
+}  // namespace
+
+QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, int maxLength,
+                          shell::InputFilter filter) {
+    return HideOutsideFocus(*MakeEdit(parent, name, width, maxLength, filter));
+}
+
+QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, const QString& inputMask) {
+    auto* edit = new QLineEdit(&parent);
+    edit->setObjectName(name);
+    edit->resize(width, kRowHeight);
+    edit->setInputMask(inputMask);
+    return HideOutsideFocus(*edit);
 }
 
 void UseStarMask(QLineEdit& edit) {

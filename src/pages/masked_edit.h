@@ -3,6 +3,7 @@
 #include "shell/input_filters.h"
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace zorvel::pages {
@@ -11,6 +12,9 @@ namespace zorvel::pages {
 // focus.
 QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, int maxLength,
                           shell::InputFilter filter);
+
+// The same over a Qt input mask instead of a filter: the mask says which characters go where.
+QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, const QString& inputMask);
 
 // Makes the edit's password echo show "*".
 void UseStarMask(QLineEdit& edit);

@@ -2,6 +2,7 @@
 
 #include "rules/page_id.h"
 
+class QRect;
 class QString;
 class QWidget;
 
@@ -39,6 +40,9 @@ class PageHost {
     // The focus colouring of a control's row.
     virtual void Event_Enter(QWidget& sender) = 0;
     virtual void Event_Exit(QWidget& sender) = 0;
+    // Shows a short message over a rectangle of a control, in the control's coordinates and font
+    // one point smaller, for two seconds.
+    virtual void ShowMessText(QWidget& over, const QRect& area, const QString& text) = 0;
 };
 
 }  // namespace zorvel::pages

@@ -75,7 +75,7 @@ QString DefaultTmexLibraryName() {
 #if defined(_WIN32)
     return "IBFS32.dll";
 #else
-    return "libibfs32.so";
+    return "libzorvel-onewire.so";
 #endif
 }
 
@@ -106,6 +106,12 @@ bool LoadTMEX(std::uint16_t port, const QString& libraryName, const QStringList&
     Resolve(*library, "TMNext", entry.TMNext);
     Resolve(*library, "TMRom", entry.TMRom);
     Resolve(*library, "TMSetup", entry.TMSetup);
+    if (!entry.TMExtendedStartSession || !entry.TMEndSession || !entry.TMNext || !entry.TMRom ||
+        !entry.TMSetup) {
+        entry = {};
+        library->unload();
+        return false;
+    }
     reader.library = std::move(library);
     reader.state.loaded = true;
     return true;
@@ -115,10 +121,15 @@ void UnloadTMEX() {
     Loaded& reader = Reader();
     reader.state.entry = {};
     reader.state.loaded = false;
+    reader.state.setupDone = false;
     if (reader.library) {
         reader.library->unload();
         reader.library.reset();
     }
+}
+
+void SetTmexSetupDone() {
+    Reader().state.setupDone = true;
 }
 
 const TmexState& Tmex() {

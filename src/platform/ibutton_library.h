@@ -30,11 +30,13 @@ struct TmexEntryPoints {
 struct TmexState {
     std::uint16_t port = 0;
     std::uint16_t portType = 0;
-    bool loaded = false;  // the library is loaded; an entry point it lacks stays null
+    bool loaded = false;     // the library is loaded with all five entry points
+    bool setupDone = false;  // the 1-Wire port answered the set-up call
     TmexEntryPoints entry;
 };
 
-// The library's file name where the settings name none: "IBFS32.dll" on Windows.
+// The library's file name where the settings name none: "IBFS32.dll" on Windows; elsewhere the
+// program's own reader over the owfs 1-Wire library, built beside the program.
 QString DefaultTmexLibraryName();
 
 // Where the library is looked for, in order: the program's own folder, then the system's library
@@ -43,13 +45,17 @@ QStringList TmexSearchFolders();
 
 // Stores the port with port type 5, loads the library named libraryName (a bare file name) from
 // the first of folders that holds it and looks up the five entry points. A library that is
-// already loaded is unloaded first. Returns whether the library was loaded; a failure changes
-// nothing else and is not reported.
+// already loaded is unloaded first. A library that lacks one of the five counts as not loaded and
+// is freed again. Returns whether the library was loaded; a failure changes nothing else and is
+// not reported.
 bool LoadTMEX(std::uint16_t port, const QString& libraryName,
               const QStringList& folders = TmexSearchFolders());
 
-// Clears the entry points and frees the library.
+// Clears the entry points, frees the library and forgets the set-up.
 void UnloadTMEX();
+
+// Records that the port answered the set-up call of a session.
+void SetTmexSetupDone();
 
 // The process-wide reader state.
 const TmexState& Tmex();

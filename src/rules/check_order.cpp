@@ -6,6 +6,7 @@
 #include "rules/gprs_rules.h"
 #include "rules/gsm_rules.h"
 #include "rules/indic_rules.h"
+#include "rules/keys_rules.h"
 #include "rules/lan_rules.h"
 #include "rules/mode_rules.h"
 #include "rules/parts_rules.h"
@@ -47,7 +48,7 @@ std::span<const PageRules> CheckAllOrder() {
         {P::Parts, "Разделы", XoIndexed, PartsRules()},
         {P::Shleifs, "Шлейфы", Has<cmd::la>, ShleifsRules()},
         {P::Rele, "Реле", Has<cmd::rm>, ReleRules()},
-        {P::Keys, "Ключи", Has<cmd::ua>, {}},
+        {P::Keys, "Ключи", Has<cmd::ua>, KeysRules()},
         {P::SMS, "SMS", Has<cmd::sn>, {}},
         {P::SMSK, "SMS-К", Has<cmd::su>, {}},
         {P::GSM, "GSM-дозвон", Has<cmd::dn>, GsmRules()},

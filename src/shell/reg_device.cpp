@@ -16,6 +16,7 @@ constexpr const char* kPortTM = "PortTM";
 constexpr const char* kTmexLibrary = "TmexLibrary";
 constexpr const char* kDefaultChannelKey = "DefaultChannelKey";
 constexpr const char* kFactoryPassword = "FactoryPassword";
+constexpr const char* kDs1961FactorySecrets = "Ds1961FactorySecrets";
 constexpr const char* kMaskIdentNames[] = {"MaskIdent1", "MaskIdent2", "MaskIdent3", "MaskIdent4"};
 constexpr int kMaskElementMax = kMaskSuffix;
 
@@ -96,6 +97,11 @@ void T_RegDevice::Load() {
         store_.value(kDefaultChannelKey, ToQString(model::Secrets().channelKey)).toString();
     FactoryPassword =
         store_.value(kFactoryPassword, ToQString(model::Secrets().factoryPassword)).toString();
+    QStringList factorySecrets;
+    for (const std::string& secret : model::Secrets().ds1961FactorySecrets) {
+        factorySecrets << ToQString(secret);
+    }
+    Ds1961FactorySecrets = store_.value(kDs1961FactorySecrets, factorySecrets).toStringList();
     for (const model::TDeviceImage& row : model::DeviceModelTable()) {
         if (!IsModelRow(row)) {
             continue;
@@ -113,6 +119,7 @@ void T_RegDevice::Save() {
     store_.setValue(kTmexLibrary, TmexLibrary);
     store_.setValue(kDefaultChannelKey, DefaultChannelKey);
     store_.setValue(kFactoryPassword, FactoryPassword);
+    store_.setValue(kDs1961FactorySecrets, Ds1961FactorySecrets);
     for (const model::TDeviceImage& row : model::DeviceModelTable()) {
         if (!IsModelRow(row)) {
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -59,6 +60,7 @@ class T_RegDevice {
     // at start-up and never shown.
     QString DefaultChannelKey;
     QString FactoryPassword;
+    QStringList Ds1961FactorySecrets;
     std::array<T_ModelSettings, model::kDetectionModel + 1> Models;
 
   private:

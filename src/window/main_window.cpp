@@ -206,9 +206,6 @@ void TFormMain::BuildFileList() {
     auto* timer = new QTimer(this);
     timer->setObjectName("TimerTestListConfig");
     timer->setInterval(kListTimerMs);
-    auto* oneWire = new QListWidget(centralWidget());
-    oneWire->setObjectName("LB_1Wire");
-    oneWire->hide();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -278,6 +275,11 @@ void TFormMain::ShowMessText(const QRect& area, const QFont& font, const QString
     ST_MessText_->show();
     ST_MessText_->raise();
     T_HideToolTip_->start(kMessTextMs);
+}
+
+void TFormMain::ShowMessText(QWidget& over, const QRect& area, const QString& text) {
+    ShowMessText(QRect(over.mapTo(centralWidget(), area.topLeft()), area.size()), over.font(),
+                 text);
 }
 
 }  // namespace zorvel::shell

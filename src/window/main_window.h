@@ -82,6 +82,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
 
     // Shows a short message over a rectangle of the window for two seconds.
     void ShowMessText(const QRect& area, const QFont& font, const QString& text);
+    void ShowMessText(QWidget& over, const QRect& area, const QString& text) override;
 
     bool DebugMode() const;
 

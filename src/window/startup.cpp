@@ -18,7 +18,12 @@ Configurator::Configurator() = default;
 Configurator::~Configurator() = default;
 
 void HandSecretsToCore(const T_RegDevice& settings) {
-    model::SetSecrets({ToCp1251(settings.DefaultChannelKey), ToCp1251(settings.FactoryPassword)});
+    std::vector<std::string> ds1961;
+    for (const QString& secret : settings.Ds1961FactorySecrets) {
+        ds1961.push_back(ToCp1251(secret));
+    }
+    model::SetSecrets({ToCp1251(settings.DefaultChannelKey), ToCp1251(settings.FactoryPassword),
+                       std::move(ds1961)});
 }
 
 void InstallLook() {

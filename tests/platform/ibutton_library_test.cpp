@@ -55,6 +55,15 @@ TEST_F(ReaderLibrary, LoadingAgainReplacesTheLibrary) {
     EXPECT_EQ(Tmex().entry.TMExtendedStartSession(2, 5, nullptr), 102);
 }
 
+TEST_F(ReaderLibrary, ALibraryLackingAnEntryPointCountsAsNotLoaded) {
+    ASSERT_TRUE(QFile::copy(FAKE_TMEX_PARTIAL_PATH, Folder().filePath("libpartial.so")));
+    ASSERT_TRUE(LoadTMEX(4, kName, {Folder().path()}));
+    EXPECT_FALSE(LoadTMEX(4, "libpartial.so", {Folder().path()}));
+    EXPECT_FALSE(Tmex().loaded);
+    EXPECT_EQ(Tmex().entry.TMExtendedStartSession, nullptr);
+    EXPECT_EQ(Tmex().entry.TMNext, nullptr);
+}
+
 TEST_F(ReaderLibrary, AMissingLibraryIsSilent) {
     EXPECT_FALSE(LoadTMEX(3, "libnothing-here.so", {Folder().path()}));
     EXPECT_FALSE(Tmex().loaded);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "editors/edit_grid.h"
 #include "files/config_writer.h"
 #include "files/text_routines.h"
 #include "model/commands.h"
@@ -93,6 +94,21 @@ TEST_F(FindingsTest, ALoopFaultGoesToItsRowsCell) {
     EXPECT_EQ(QApplication::focusWidget(), &grid);
     EXPECT_EQ(grid.currentRow(), 5);     // grid row 6 below the title row: loop 21
     EXPECT_EQ(grid.currentColumn(), 1);  // the delay column after the numbers
+}
+
+TEST_F(FindingsTest, AKeyRowGoesToItsGridCell) {
+    Show(12);
+    Config().SetKeyCode(9, "42");
+    main_->Redraw_All();
+    main_->mnu_CheckAllClick();
+    ASSERT_GE(List().topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0)[0], "Ключи");
+    Activate(0);
+    EXPECT_EQ(CurrentSheet(), "Tab_Keys");
+    auto& grid = Find<editors::TEditSG>("SG_Keys");
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    EXPECT_EQ(grid.Row(), 9);
+    EXPECT_EQ(grid.Col(), 4);  // the partitions the key lacks
 }
 
 TEST_F(FindingsTest, ACleanConfigurationHasNoFaultRows) {

@@ -133,5 +133,13 @@ TEST_F(SettingsTest, SecretsFromTheSettingsReachTheCore) {
     EXPECT_EQ(model::Secrets().factoryPassword, "12345");
 }
 
+TEST_F(SettingsTest, Ds1961FactorySecretsHaveTheFamilyValuesAndComeFromTheSettings) {
+    const model::ScopedSecrets restore(model::Secrets());
+    EXPECT_EQ(Loaded().Ds1961FactorySecrets, QStringList({"5C2E8A17D34B96F0", "B7D13E9A0C58F264"}));
+    Store().setValue("Ds1961FactorySecrets", QStringList{"00112233445566AA"});
+    HandSecretsToCore(Loaded());
+    EXPECT_EQ(model::Secrets().ds1961FactorySecrets, std::vector<std::string>{"00112233445566AA"});
+}
+
 }  // namespace
 }  // namespace zorvel::shell

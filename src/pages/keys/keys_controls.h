@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <functional>
+
+#include "editors/check_list_editors.h"
+#include "pages/page_rows.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace zorvel::editors {
+class TKeySG;
+}
+
+namespace zorvel::pages {
+
+// The check list of partitions to clear from all keys: Enter hides it and applies, Escape hides
+// it without; leaving it counts as Escape.
+class TClearPartsCLB final : public editors::TEditCLB {
+    Q_OBJECT
+
+  public:
+    explicit TClearPartsCLB(QWidget* parent) : TEditCLB(nullptr, parent) {}
+
+    // Called with true for Enter, false for Escape.
+    std::function<void(bool apply)> OnEnd;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The controls of the page, rebuilt by every Create_Keys; the grid is rebuilt from the previous
+// one.
+struct KeysControls {
+    QGroupBox* cry = nullptr;
+    Row cryMode, cryCode;
+    editors::TKeySG* grid = nullptr;
+    QCheckBox* hideCodes = nullptr;
+    QPushButton* clear = nullptr;
+    QPushButton* clearNow = nullptr;
+    TClearPartsCLB* clearList = nullptr;
+
+    // Deletes the controls of an earlier build but the grid; the sheet owns them otherwise.
+    void DeleteWidgets();
+};
+
+}  // namespace zorvel::pages

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake clang libclang-rt-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     openssl libengine-gost-openssl

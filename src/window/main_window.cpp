@@ -100,6 +100,11 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
         Set_Menu(m);
         settings_.SetDevice(m);
     });
+    // The menu bar keeps its height while list mode hides its menus, so the client area stays.
+    menuBar()->setFixedHeight(menuBar()->sizeHint().height());
+    // The fixed size before the native window exists: a dialog of the first show (a key, an
+    // armed device) would otherwise find the window at the platform's default size.
+    layout()->activate();
 }
 
 TFormMain::~TFormMain() {
@@ -248,8 +253,13 @@ bool TFormMain::DebugMode() const {
     return settings_.DebugMode;
 }
 
+// Qt's tab bar forgets a pending relayout when it is told a visibility that it already has, so
+// the tab row would keep an earlier model's layout: only real changes are passed on.
 void TFormMain::SetTabVisible(QWidget& sheet, bool visible) {
-    PagesParam_->setTabVisible(PagesParam_->indexOf(&sheet), visible);
+    const int index = PagesParam_->indexOf(&sheet);
+    if (PagesParam_->isTabVisible(index) != visible) {
+        PagesParam_->setTabVisible(index, visible);
+    }
 }
 
 void TFormMain::Event_Enter(QWidget& sender) {

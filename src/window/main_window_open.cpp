@@ -209,8 +209,10 @@ bool TFormMain::OpenListFile(const QString& path, bool encrypted) {
             QString key;
             HighlightControl(list, HighlightMode::Normal);
             const CryptoLoadResult result = LoadEncrypted(path, key, false);
-            HighlightControl(list,
-                             list.hasFocus() ? HighlightMode::Focused : HighlightMode::Normal);
+            // Back from the key dialog the user is in the list again, focused and coloured.
+            activateWindow();
+            list.setFocus(Qt::ActiveWindowFocusReason);
+            HighlightControl(list, HighlightMode::Focused);
             if (result != CryptoLoadResult::Loaded) {
                 return false;
             }

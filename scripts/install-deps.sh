@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     openssl libengine-gost-openssl
-    xvfb xauth
+    xvfb xauth desktop-file-utils
 )
 
 missing=()

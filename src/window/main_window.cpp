@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -246,7 +247,37 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PagesParam_ && event->type() == QEvent::Show) {
         PagesParam_->tabBar()->updateGeometry();
     }
+    if (watched == PagesParam_ && event->type() == QEvent::KeyPress &&
+        StepPages(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// From the button bar the keys reach the window itself.
+void TFormMain::keyPressEvent(QKeyEvent* event) {
+    if (PagesParam_->isVisible() && StepPages(*event)) {
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the shown tabs only (Qt's own step would also land
+// on a hidden page).
+bool TFormMain::StepPages(const QKeyEvent& key) {
+    const bool backTab = key.key() == Qt::Key_Backtab;
+    if ((key.key() != Qt::Key_Tab && !backTab) || !key.modifiers().testFlag(Qt::ControlModifier)) {
+        return false;
+    }
+    const int step = backTab || key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
+    const int count = PagesParam_->count();
+    const int current = PagesParam_->currentIndex();
+    int next = current;
+    do {
+        next = (next + step + count) % count;
+    } while (next != current && !PagesParam_->isTabVisible(next));
+    PagesParam_->setCurrentIndex(next);
+    return true;
 }
 
 bool TFormMain::DebugMode() const {

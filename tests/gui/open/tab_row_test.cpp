@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QTabBar>
 #include <QTabWidget>
@@ -148,6 +149,43 @@ TEST_F(TabRowTest, FilesOfOtherModelsOpenedThroughTheDialog) {
         QCoreApplication::processEvents();
         ASSERT_EQ(model::CurrentModel(), m);
         ExpectRow(tabs);
+    }
+}
+
+TEST_F(TabRowTest, CtrlTabStepsThroughTheShownTabsOfEveryModel) {
+    TFormMain& main = Show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (int m = 1; m <= 24; ++m) {
+        ChooseModel(m);
+        SCOPED_TRACE("model " + std::to_string(m));
+        const QStringList shown = ModelTabs();
+        const struct {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            int step;
+        } keys[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                    {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                    {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1}};
+        // From the button bar, and from within the pages (where Qt's own step would run).
+        for (const auto& [key, fromPages] :
+             {std::pair{keys[0], false}, std::pair{keys[1], false}, std::pair{keys[2], false},
+              std::pair{keys[0], true}, std::pair{keys[1], true}, std::pair{keys[2], true}}) {
+            Pages().setCurrentIndex(0);
+            QStringList met;
+            for (int i = 0; i < shown.size(); ++i) {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(fromPages || focused == nullptr ? Pages().tabBar() : focused,
+                                static_cast<Qt::Key>(key.key), key.modifiers);
+                met << Pages().tabText(Pages().currentIndex());
+                EXPECT_TRUE(Pages().currentWidget()->isVisible()) << met.last().toStdString();
+            }
+            QStringList expected;
+            for (int i = 1; i <= shown.size(); ++i) {
+                expected << shown[(key.step * i + shown.size()) % shown.size()];
+            }
+            EXPECT_EQ(met, expected);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/shell/qt_print.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -33,6 +34,23 @@ TEST(StartUp, QtsOwnFileDialogSpeaksRussian) {
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "Отмена");
     EXPECT_EQ(QFileDialog::tr("%1 already exists.\nDo you want to replace it?"),
               "%1 уже существует.\nЗаменить его?");
+}
+
+// Building a file dialog reads the file system; the start does without them.
+TEST(StartUp, FileDialogsAreMadeWhenFirstNeeded) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    const model::ScopedCurrentModel model(model::kDefaultModel);
+    const auto configurator = StartConfigurator({});
+    TFormMain& main = *configurator->main;
+    main.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.findChild<QFileDialog*>(), nullptr);
+    EXPECT_EQ(main.OpenDialog1().objectName(), "OpenDialog1");
+    EXPECT_EQ(main.OpenDialog1().nameFilters().size(), 4);
+    EXPECT_EQ(&main.OpenDialog1(), main.findChild<QFileDialog*>("OpenDialog1"));
+    EXPECT_EQ(main.SaveDialog1().acceptMode(), QFileDialog::AcceptSave);
+    main.hide();
 }
 
 }  // namespace

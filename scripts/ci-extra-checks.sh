@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# The checks CI adds to the README's test run: sanitizer build of the core, fuzzing, benchmark smoke.
+# The checks CI adds to the README's test run: a Release build of the core and the CLI with their
+# tests, sanitizer build of the core, fuzzing, benchmark smoke.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+echo "== core and CLI built for Release (-O3), with their tests"
+cmake -S . -B build-release-core -DCMAKE_BUILD_TYPE=Release -DZORVEL_WERROR=ON \
+    -DZORVEL_BUILD_GUI=OFF -DZORVEL_BUILD_BENCH=OFF >/dev/null
+cmake --build build-release-core -j"$(nproc)"
+ctest --test-dir build-release-core --output-on-failure -j"$(nproc)" | tail -n 3
+
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVEL_SANITIZE=ON -DZORVEL_BUILD_GUI=OFF \
-    -DZORVEL_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVEL_SANITIZE=ON -DZORVEL_WERROR=ON \
+    -DZORVEL_BUILD_GUI=OFF -DZORVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" | tail -n 3
 

@@ -4,13 +4,13 @@ set -euo pipefail
 
 packages=(
     build-essential cmake clang libclang-rt-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libow-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     openssl libengine-gost-openssl
     poppler-utils
-    xvfb xauth
+    xvfb xauth desktop-file-utils
 )
 
 missing=()

@@ -1,7 +1,12 @@
-#include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <cstdio>
+#include <exception>
+#include <iostream>
 
+#include "app/app_icon.h"
+#include "app/app_options.h"
+#include "app/guarded_application.h"
 #include "window/main_window.h"
 #include "window/print/print_pdf_command.h"
 #include "window/startup.h"
@@ -19,15 +24,29 @@ QStringList Arguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto text = zorvel::app::InfoOptionText({argv + 1, argv + argc})) {
+        std::cout << *text;
+        return 0;
+    }
     if (zorvel::shell::AsksForPrintPdf(Arguments(argc, argv))) {
         // The PDF form needs no window, so it runs where there is no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
+        zorvel::app::GuardedApplication app(argc, argv);
         QTextStream err(stderr);
         return zorvel::shell::RunPrintPdf(app.arguments().mid(1), err);
     }
-    QApplication app(argc, argv);
-    const auto configurator = zorvel::shell::StartConfigurator(app.arguments().mid(1));
-    configurator->main->show();
-    return app.exec();
+    zorvel::app::GuardedApplication app(argc, argv);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 256}) {
+        icon.addPixmap(QPixmap::fromImage(zorvel::app::AppIcon(size)));
+    }
+    QApplication::setWindowIcon(icon);
+    try {
+        const auto configurator = zorvel::shell::StartConfigurator(app.arguments().mid(1));
+        configurator->main->show();
+        return app.exec();
+    } catch (const std::exception& error) {
+        zorvel::app::GuardedApplication::ReportError(QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
 }

@@ -8,7 +8,7 @@
 namespace zorvel::cli {
 namespace {
 
-constexpr std::string_view kVersion = "0.1.0";
+constexpr std::string_view kVersion = ZORVEL_VERSION;
 
 void PrintHelp(std::ostream& out) {
     out << "zorvel-cli " << kVersion

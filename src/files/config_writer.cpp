@@ -94,16 +94,20 @@ std::string FormatLine(const T_ComDevice_Config& config, std::uint8_t c, int pos
         case ValueType::None:
             break;
     }
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "." + text.
+    if (row.Type2 != ValueType::None) {
+        line += '.';
+    }
     switch (row.Type2) {
         case ValueType::Dig:
-            line += "." + std::to_string(instance.GetNum(2));
+            line += std::to_string(instance.GetNum(2));
             break;
         case ValueType::Str:
         case ValueType::StrPlus:
-            line += "." + instance.GetText(2);
+            line += instance.GetText(2);
             break;
         case ValueType::DigList:
-            line += "." + ListText(instance, 2);
+            line += ListText(instance, 2);
             break;
         case ValueType::None:
             break;

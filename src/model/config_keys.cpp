@@ -46,8 +46,11 @@ bool T_ComDevice_Config::SetKeyName(int k, const std::string& name) {
 }
 
 bool T_ComDevice_Config::SetKeyMarker(int k, int marker) {
-    return SetParamText(cmd::ua, k, 1,
-                        (MarkerOfCode(marker) + KeyName(k)).substr(0, kKeyNameLength));
+    // Appended rather than joined with operator+: GCC 12 at -O3 reports a false -Wrestrict on
+    // a one-character string put in front of another.
+    std::string text = MarkerOfCode(marker);
+    text.append(KeyName(k));
+    return SetParamText(cmd::ua, k, 1, text.substr(0, kKeyNameLength));
 }
 
 std::string T_ComDevice_Config::KeyCode(int k) const {

@@ -33,6 +33,8 @@ void Paint(QWidget& control, const QColor& colour) {
     } else {
         control.setAutoFillBackground(true);
         palette.setColor(QPalette::Window, colour);
+        // Check boxes and radio buttons fill their background with the button role.
+        palette.setColor(control.backgroundRole(), colour);
     }
     control.setPalette(palette);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -101,6 +102,11 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
         Set_Menu(m);
         settings_.SetDevice(m);
     });
+    // The menu bar keeps its height while list mode hides its menus, so the client area stays.
+    menuBar()->setFixedHeight(menuBar()->sizeHint().height());
+    // The fixed size before the native window exists: a dialog of the first show (a key, an
+    // armed device) would otherwise find the window at the platform's default size.
+    layout()->activate();
 }
 
 TFormMain::~TFormMain() {
@@ -239,15 +245,50 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PagesParam_ && event->type() == QEvent::Show) {
         PagesParam_->tabBar()->updateGeometry();
     }
+    if (watched == PagesParam_ && event->type() == QEvent::KeyPress &&
+        StepPages(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// From the button bar the keys reach the window itself.
+void TFormMain::keyPressEvent(QKeyEvent* event) {
+    if (PagesParam_->isVisible() && StepPages(*event)) {
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the shown tabs only (Qt's own step would also land
+// on a hidden page).
+bool TFormMain::StepPages(const QKeyEvent& key) {
+    const bool backTab = key.key() == Qt::Key_Backtab;
+    if ((key.key() != Qt::Key_Tab && !backTab) || !key.modifiers().testFlag(Qt::ControlModifier)) {
+        return false;
+    }
+    const int step = backTab || key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
+    const int count = PagesParam_->count();
+    const int current = PagesParam_->currentIndex();
+    int next = current;
+    do {
+        next = (next + step + count) % count;
+    } while (next != current && !PagesParam_->isTabVisible(next));
+    PagesParam_->setCurrentIndex(next);
+    return true;
 }
 
 bool TFormMain::DebugMode() const {
     return settings_.DebugMode;
 }
 
+// Qt's tab bar forgets a pending relayout when it is told a visibility that it already has, so
+// the tab row would keep an earlier model's layout: only real changes are passed on.
 void TFormMain::SetTabVisible(QWidget& sheet, bool visible) {
-    PagesParam_->setTabVisible(PagesParam_->indexOf(&sheet), visible);
+    const int index = PagesParam_->indexOf(&sheet);
+    if (PagesParam_->isTabVisible(index) != visible) {
+        PagesParam_->setTabVisible(index, visible);
+    }
 }
 
 void TFormMain::SetTabCaption(QWidget& sheet, const QString& caption) {

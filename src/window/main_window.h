@@ -15,6 +15,7 @@
 class QAction;
 class QActionGroup;
 class QFileDialog;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -94,13 +95,13 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     // Page view (true) or list view (false).
     void ButtonVisible(bool show);
     OpenFileListView& FileList() { return *fileList_; }
-    QFileDialog& OpenDialog1() { return *OpenDialog1_; }
+    QFileDialog& OpenDialog1();
 
     // Saving, defaults and writing to the device (main_window_save.cpp).
     void B_SaveClick();
     void B_SaveToDeviceClick();
     void B_DefaultClick();
-    QFileDialog& SaveDialog1() { return *SaveDialog1_; }
+    QFileDialog& SaveDialog1();
     TFormLogicalDisks& LogicalDisks() { return *LogicalDisks_; }
 
     // Findings (main_window_findings.cpp): the configuration on the pages against a file, and
@@ -125,12 +126,14 @@ class TFormMain : public QMainWindow, public pages::PageHost {
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildPages();
     void BuildButtonBar();
     void BuildFileList();
     void BuildMenu();
+    bool StepPages(const QKeyEvent& key);
     QAction* AddCommand(QMenu& menu, const char* name, const QString& text);
     void FormShow();
     void mniN1Click();

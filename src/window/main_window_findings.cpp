@@ -86,7 +86,7 @@ void TFormMain::mnu_CompareClick() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({"Конфигурация прибора (*.ini *.gsm)"});
-    dialog.setDirectory(OpenDialog1_->directory());
+    dialog.setDirectory(OpenDialog1().directory());
     if (dialogs_->Run(dialog, "Сравнить с файлом") != QDialog::Accepted ||
         dialog.selectedFiles().isEmpty()) {
         return;

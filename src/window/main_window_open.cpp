@@ -50,6 +50,23 @@ QFileDialog* MakeFileDialog(QWidget* parent, const char* name, const QStringList
 
 }  // namespace
 
+// The file dialogs are made when first needed: building one reads the file system and would
+// lengthen every start.
+QFileDialog& TFormMain::OpenDialog1() {
+    if (OpenDialog1_ == nullptr) {
+        OpenDialog1_ = MakeFileDialog(this, "OpenDialog1", kOpenFilters, QFileDialog::AcceptOpen);
+        OpenDialog1_->selectNameFilter(kOpenFilters.last());
+    }
+    return *OpenDialog1_;
+}
+
+QFileDialog& TFormMain::SaveDialog1() {
+    if (SaveDialog1_ == nullptr) {
+        SaveDialog1_ = MakeFileDialog(this, "SaveDialog1", kSaveFilters, QFileDialog::AcceptSave);
+    }
+    return *SaveDialog1_;
+}
+
 void TFormMain::BuildFileCommands() {
     auto find = [this](const char* name) { return findChild<QPushButton*>(name); };
     OpenListControls controls{findChild<QTreeWidget*>("ListFileConfig"),
@@ -61,9 +78,6 @@ void TFormMain::BuildFileCommands() {
     fileList_ = new OpenFileListView(controls, [this](const QString& path, bool encrypted) {
         return OpenListFile(path, encrypted);
     });
-    OpenDialog1_ = MakeFileDialog(this, "OpenDialog1", kOpenFilters, QFileDialog::AcceptOpen);
-    OpenDialog1_->selectNameFilter(kOpenFilters.last());
-    SaveDialog1_ = MakeFileDialog(this, "SaveDialog1", kSaveFilters, QFileDialog::AcceptSave);
     LogicalDisks_ = new TFormLogicalDisks(this);
 
     // Each command has a button and a menu item.
@@ -173,10 +187,10 @@ void TFormMain::B_OpenClick() {
 }
 
 void TFormMain::OpenFileDirectly() {
-    if (dialogs_->Run(*OpenDialog1_, "Открыть") != QDialog::Accepted) {
+    if (dialogs_->Run(OpenDialog1(), "Открыть") != QDialog::Accepted) {
         return;
     }
-    const QString path = OpenDialog1_->selectedFiles().value(0);
+    const QString path = OpenDialog1().selectedFiles().value(0);
     if (path.isEmpty()) {
         return;
     }
@@ -209,8 +223,10 @@ bool TFormMain::OpenListFile(const QString& path, bool encrypted) {
             QString key;
             HighlightControl(list, HighlightMode::Normal);
             const CryptoLoadResult result = LoadEncrypted(path, key, false);
-            HighlightControl(list,
-                             list.hasFocus() ? HighlightMode::Focused : HighlightMode::Normal);
+            // Back from the key dialog the user is in the list again, focused and coloured.
+            activateWindow();
+            list.setFocus(Qt::ActiveWindowFocusReason);
+            HighlightControl(list, HighlightMode::Focused);
             if (result != CryptoLoadResult::Loaded) {
                 return false;
             }

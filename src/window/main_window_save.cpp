@@ -60,14 +60,14 @@ void TFormMain::B_SaveClick() {
     const T_ModelSettings& settings = settings_.Models[model::CurrentModel()];
     // The dialog's first folder is chosen once per run; later it opens where the user left it.
     if (settings.ListModeOpenSave && !saveFolderSet_) {
-        SaveDialog1_->setDirectory(settings.ListPathSave);
+        SaveDialog1().setDirectory(settings.ListPathSave);
         saveFolderSet_ = true;
     }
-    SaveDialog1_->selectFile(ProposedFileName());
-    if (dialogs_->Run(*SaveDialog1_, "Сохранить") != QDialog::Accepted) {
+    SaveDialog1().selectFile(ProposedFileName());
+    if (dialogs_->Run(SaveDialog1(), "Сохранить") != QDialog::Accepted) {
         return;
     }
-    const QString path = SaveDialog1_->selectedFiles().value(0);
+    const QString path = SaveDialog1().selectedFiles().value(0);
     if (path.isEmpty()) {
         return;
     }

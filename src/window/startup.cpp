@@ -9,6 +9,7 @@
 #include "shell/dialog_fonts.h"
 #include "shell/hint_controller.h"
 #include "shell/qt_text.h"
+#include "shell/qt_translations.h"
 #include "shell/reg_device.h"
 #include "window/main_window.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<Configurator> StartConfigurator(const QStringList& arguments) {
     c->settings->Load();
     HandSecretsToCore(*c->settings);
 
+    InstallQtTranslations(*qApp);
     InstallLook();
     c->main = std::make_unique<TFormMain>(*c->settings, arguments);
     return c;

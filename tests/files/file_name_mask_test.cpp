@@ -61,7 +61,7 @@ TEST(ComposeFileName, ValuesFromFilesCannotLeaveTheFolderOrBreakTheName) {
     // Texts of the settings are made safe as well.
     FileNameMask settings = Mask({1, 0, 0, 4});
     settings.prefix = "a/b";
-    settings.delimiters[0] = "\\";
+    settings.delimiters[0].assign(1, '\\');  // not = "\\": a false -Wrestrict of GCC 12 at -O3
     EXPECT_EQ(ComposeFileName(settings, "", ""), "a_b_SUF.ini");
 }
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +240,34 @@ TEST_F(OpenListTest, GivingUpTheKeyKeepsTheList) {
     EXPECT_TRUE(List().isVisible());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(List().topLevelItemCount(), 1);
+}
+
+TEST_F(OpenListTest, EscapeFromTheKeyDialogGivesTheListItsFocusColourBack) {
+    WriteFile(QDir(list_folder_).filePath("dev.cry"),
+              QByteArray::fromStdString(BuildCryptoFile(CryptoFileParts{}, OwnEncryptor("k"))));
+    TFormMain& main = ShowInListMode();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const QRect client = main.centralWidget()->geometry();
+    main.B_OpenClick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(List().palette().color(QPalette::Base), QColor(255, 255, 0));
+    // The menus are hidden in list mode, yet the client area stays where it was.
+    EXPECT_EQ(main.centralWidget()->geometry(), client);
+    // The real modal loop, left with Escape as a user would.
+    main.Dialogs().SetRunner(nullptr);
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        asked = dialog != nullptr && dialog->objectName() == "TFormDialogSetKeyConfig";
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&List(), Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(List().isVisible());
+    EXPECT_TRUE(List().hasFocus());
+    EXPECT_EQ(List().palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
 }  // namespace

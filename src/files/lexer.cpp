@@ -30,7 +30,7 @@ std::uint8_t TLitPipe::ReadChar() {
         return kEnd;
     const auto c = static_cast<std::uint8_t>(source_[position_ - 1]);
     ++position_;
-    return (c == 0 || c == 255) ? kLineFeed : c;
+    return ReadsAsLineEnd(c) ? kLineFeed : c;
 }
 
 void TLitPipe::UnreadChar() {

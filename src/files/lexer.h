@@ -34,11 +34,16 @@ struct TLexema {
     std::int32_t Number = 0;
 };
 
+// Bytes that a text reads as line ends, so that no value can hold them.
+constexpr bool ReadsAsLineEnd(unsigned char c) {
+    return c == 0 || c == 255;
+}
+
 // Hands out the characters of a text one by one; 0 once the text is exhausted.
 class TLitPipe {
   public:
     void SetSource(std::string source);
-    // Bytes 0 and 255 read as line feeds.
+    // Bytes that read as line ends read as line feeds.
     std::uint8_t ReadChar();
     void UnreadChar();
 

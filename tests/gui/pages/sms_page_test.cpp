@@ -164,6 +164,15 @@ TEST_F(SmsPagesTest, FreeControlsRoundTripAndAnAliasTheEditCannotShowStaysAsRead
     Find<QComboBox>("CB_SMS_Radio").setCurrentIndex(0);
     main_->UnLoad_All();
     EXPECT_EQ(Config().ParamText(cmd::oa, 0, 1), Cp1251("Склад7"));
+
+    // A file would end the alias at "я": the edit refuses it, typed or pasted.
+    name.selectAll();
+    Type(name, Utf8("Моя"));
+    EXPECT_EQ(name.text(), Utf8("Мо"));
+    name.setText(Utf8("Баня 2"));
+    EXPECT_EQ(name.text(), Utf8("Бан2"));
+    main_->UnLoad_All();
+    EXPECT_EQ(Config().ParamText(cmd::oa, 0, 1), Cp1251("Бан2"));
     EXPECT_EQ(Config().ParamNum(cmd::sg, 0, 1), 1);
     EXPECT_EQ(Config().ParamNum(cmd::sk, 0, 1), 0);
     EXPECT_EQ(Config().ParamNum(cmd::sy, 0, 1), 0);

@@ -62,6 +62,7 @@ void PageSMSK::Create_SMSK() {
     shell::SetHelp(grid, 910);
     grid.SetRowCount(kGridRows);
     grid.SetColCount(3);
+    grid.SetScrollBars(false, false);
     grid.SetCell(0, 0, QString::fromUtf8("№"));
     grid.SetCell(kPhoneColumn, 0, QString::fromUtf8("Номер телефона"));
     grid.SetCell(kKeysColumn, 0, QString::fromUtf8("Набор ключей (не более 5-и)"));

@@ -20,6 +20,9 @@ TEST_F(SmsPagesTest, KeyRecipientsGridAndItsKeyList) {
     EXPECT_EQ(grid.RowCount(), 10);
     EXPECT_EQ(grid.Cell(2, 0), QString::fromUtf8("Набор ключей (не более 5-и)"));
     EXPECT_EQ(grid.Cell(0, 5), "5");
+    EXPECT_EQ(grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(grid.height(), 10 * grid.RowHeight(1) + 11);
     EXPECT_EQ(shell::HelpContext(Find("Tab_SMSK")), 900);
     EXPECT_EQ(shell::HelpContext(grid), 910);
     EXPECT_EQ(grid.ColumnHint(2),

@@ -8,6 +8,7 @@
 #include "editors/edit_grid.h"
 #include "editors/list_editors.h"
 #include "editors/popup_editor.h"
+#include "grid_actions.h"
 #include "pages_fixture.h"
 
 namespace zorvel::pages::testing {
@@ -29,17 +30,9 @@ class SmsPagesTest : public PagesTest {
     // Brings the grid's tab to the front and opens the popup of a cell with Enter.
     editors::PopupEditor& OpenCell(const char* gridName, int col, int row) {
         editors::TEditSG& grid = Grid(gridName);
-        for (QWidget* w = &grid; w != nullptr; w = w->parentWidget()) {
-            if (w->objectName().startsWith("Tab_")) {
-                Find<QTabWidget>("PagesParam").setCurrentWidget(w);
-            }
-        }
-        main_->activateWindow();
-        grid.SetCurrentCell(col, row);
-        grid.setFocus();
-        QTest::keyClick(&grid, Qt::Key_Return);
-        editors::PopupEditor* popup = grid.CellEditor(col, row);
-        if (popup == nullptr || !popup->isVisible()) {
+        GotoSheetOf(grid);
+        editors::PopupEditor* popup = pages::testing::OpenCell(grid, col, row);
+        if (popup == nullptr) {
             ADD_FAILURE() << "no popup over cell " << col << "," << row;
             throw std::runtime_error(gridName);
         }
@@ -76,10 +69,17 @@ class SmsPagesTest : public PagesTest {
 
     // Types a phone number into the cell's popup and confirms it.
     void EnterPhone(const char* gridName, int row, const QString& number) {
-        auto& edit = EditorOf<QLineEdit>(OpenCell(gridName, 1, row));
-        edit.selectAll();
-        Type(edit, number);
-        QTest::keyClick(&edit, Qt::Key_Return);
+        GotoSheetOf(Grid(gridName));
+        TypeInCell(Grid(gridName), 1, row, number);
+    }
+
+  private:
+    void GotoSheetOf(QWidget& control) {
+        for (QWidget* w = &control; w != nullptr; w = w->parentWidget()) {
+            if (w->objectName().startsWith("Tab_")) {
+                Find<QTabWidget>("PagesParam").setCurrentWidget(w);
+            }
+        }
     }
 };
 

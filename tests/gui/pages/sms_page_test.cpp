@@ -153,7 +153,7 @@ TEST_F(SmsPagesTest, FreeControlsRoundTripAndAnAliasTheEditCannotShowStaysAsRead
     EXPECT_EQ(Find<QComboBox>("CB_SMS_Radio").currentIndex(), 1);
 
     const model::T_ComDevice_Config before = Config();
-    main_->UnLoad_All();
+    main_->PageOf(PageId::SMS).UnLoad();
     EXPECT_TRUE(Config() == before);
 
     name.setFocus();

@@ -36,7 +36,7 @@ void TEditCLB::ClearChecks() {
 }
 
 void TEditCLB::ToggleCheck(int index) {
-    if (index < 0 || index >= count()) {
+    if (index < 0 || index >= count() || !IsItemEnabled(index)) {
         return;
     }
     SetChecked(index, !Checked(index));
@@ -45,11 +45,8 @@ void TEditCLB::ToggleCheck(int index) {
 
 void TEditCLB::ClickCheck(int) {}
 
-ItemLook TEditCLB::LookOf(int, bool focused) const {
-    if (focused) {
-        return {palette().color(QPalette::Highlight), QColor(Qt::white)};
-    }
-    return {QColor(Qt::yellow), palette().color(QPalette::Text)};
+ItemLook TEditCLB::LookOf(int index, bool focused) const {
+    return EnabledLook(index, focused, QColor(Qt::yellow));
 }
 
 void TEditCLB::PaintItem(QPainter& painter, const QRect& rect, int index, bool focused) const {
@@ -85,9 +82,10 @@ void TEditCLB::keyPressEvent(QKeyEvent* event) {
 void TEditCLB::mousePressEvent(QMouseEvent* event) {
     PopupList::mousePressEvent(event);
     const QPoint pos = event->position().toPoint();
-    const int row = indexAt(pos).row();
-    if (event->button() == Qt::LeftButton && row >= 0 && pos.x() < ItemHeight()) {
-        ToggleCheck(row);
+    const QModelIndex pressed = indexAt(pos);
+    if (event->button() == Qt::LeftButton && pressed.isValid() &&
+        pos.x() - visualRect(pressed).left() < ItemHeight()) {
+        ToggleCheck(pressed.row());
     }
 }
 
@@ -139,14 +137,11 @@ void TEventCLB::ClickCheck(int index) {
 
 ItemLook TEventCLB::LookOf(int index, bool focused) const {
     const bool preset = IsPreset(index);
-    if (focused) {
-        return {palette().color(QPalette::Highlight), QColor(Qt::white), preset};
-    }
-    if (preset) {
-        return {QColor(Qt::yellow), palette().color(QPalette::Text), true};
-    }
-    return {ToQColor(model::EventGroupBackground(ItemCode(index))), palette().color(QPalette::Text),
-            false};
+    ItemLook look = EnabledLook(
+        index, focused,
+        preset ? QColor(Qt::yellow) : ToQColor(model::EventGroupBackground(ItemCode(index))));
+    look.bold = preset;
+    return look;
 }
 
 }  // namespace zorvel::editors

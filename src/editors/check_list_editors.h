@@ -5,7 +5,8 @@
 namespace zorvel::editors {
 
 // The check-list popup: pick several items. Its value is stored however the popup closes
-// (Enter, a click elsewhere, another window), except after Escape.
+// (Enter, a click elsewhere, another window), except after Escape. A disabled item keeps its
+// check mark.
 class TEditCLB : public PopupList {
     Q_OBJECT
 
@@ -19,7 +20,8 @@ class TEditCLB : public PopupList {
     ItemLook LookOf(int index, bool focused) const override;
     void PaintItem(QPainter& painter, const QRect& rect, int index, bool focused) const override;
 
-    // Toggles a check mark as the user does: by its box, Space or a double click.
+    // Toggles a check mark as the user does: by its box, Space or a double click; nothing on a
+    // disabled item.
     void ToggleCheck(int index);
 
   protected:

@@ -7,36 +7,11 @@
 #include "editors/qt_colour.h"
 
 namespace zorvel::editors {
-namespace {
-
-const QColor kDisabledItemText(166, 202, 240);  // sky blue
-
-}  // namespace
 
 TEditLB::TEditLB(TEditSG* grid, QWidget* parent) : PopupList(grid, parent) {}
 
-bool TEditLB::IsItemEnabled(int index) const {
-    return index < 0 || static_cast<std::size_t>(index) >= ItemEnabled.size() || ItemEnabled[index];
-}
-
-void TEditLB::SetItemEnabled(int index, bool flag) {
-    if (index < 0) {
-        return;
-    }
-    if (static_cast<std::size_t>(index) >= ItemEnabled.size()) {
-        ItemEnabled.resize(index + 1, false);
-    }
-    ItemEnabled[index] = flag;
-    viewport()->update();
-}
-
 ItemLook TEditLB::LookOf(int index, bool focused) const {
-    const bool enabled = IsItemEnabled(index);
-    if (focused) {
-        return {palette().color(QPalette::Highlight),
-                enabled ? QColor(Qt::white) : palette().color(QPalette::Disabled, QPalette::Text)};
-    }
-    return {ItemBackground(index), enabled ? palette().color(QPalette::Text) : kDisabledItemText};
+    return EnabledLook(index, focused, ItemBackground(index));
 }
 
 QColor TEditLB::ItemBackground(int) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "editors/popup_list.h"
 #include "model/options/option_tables.h"
@@ -9,18 +8,12 @@
 namespace zorvel::editors {
 
 // The list popup: pick one item. Enter or a double click on an enabled item confirms; Escape,
-// or leaving the popup any other way, discards. Items can be disabled: drawn muted, never
-// confirmed.
+// or leaving the popup any other way, discards. A disabled item is never confirmed.
 class TEditLB : public PopupList {
     Q_OBJECT
 
   public:
     TEditLB(TEditSG* grid, QWidget* parent);
-
-    // An index at or beyond the recorded ones counts as enabled; setting one beyond them first
-    // grows the record with disabled entries.
-    bool IsItemEnabled(int index) const;
-    void SetItemEnabled(int index, bool flag);
 
     ItemLook LookOf(int index, bool focused) const override;
 
@@ -30,9 +23,6 @@ class TEditLB : public PopupList {
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-  private:
-    std::vector<bool> ItemEnabled;
 };
 
 // A list whose item i is coloured by the (i + 1)-th option of a table allowed for the model.

@@ -11,6 +11,8 @@
 namespace zorvel::editors {
 namespace {
 
+const QColor kDisabledItemText(166, 202, 240);  // sky blue
+
 class PopupListDelegate : public QStyledItemDelegate {
   public:
     explicit PopupListDelegate(PopupList* list) : QStyledItemDelegate(list), list_(list) {}
@@ -31,7 +33,8 @@ class PopupListDelegate : public QStyledItemDelegate {
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return QSize(list_->viewport()->width(), list_->ItemHeight());
+        const int width = list_->viewport()->width();
+        return QSize(list_->Columns() > 0 ? width / list_->Columns() : width, list_->ItemHeight());
     }
 
   private:
@@ -66,6 +69,39 @@ QStringList PopupList::Lines() const {
         lines << item(i)->text();
     }
     return lines;
+}
+
+bool PopupList::IsItemEnabled(int index) const {
+    return index < 0 || static_cast<std::size_t>(index) >= ItemEnabled.size() || ItemEnabled[index];
+}
+
+void PopupList::SetItemEnabled(int index, bool flag) {
+    if (index < 0) {
+        return;
+    }
+    if (static_cast<std::size_t>(index) >= ItemEnabled.size()) {
+        ItemEnabled.resize(index + 1, false);
+    }
+    ItemEnabled[index] = flag;
+    viewport()->update();
+}
+
+ItemLook PopupList::EnabledLook(int index, bool focused, const QColor& background) const {
+    const bool enabled = IsItemEnabled(index);
+    if (focused) {
+        return {palette().color(QPalette::Highlight),
+                enabled ? QColor(Qt::white) : palette().color(QPalette::Disabled, QPalette::Text)};
+    }
+    return {background, enabled ? palette().color(QPalette::Text) : kDisabledItemText};
+}
+
+void PopupList::SetColumns(int columns) {
+    columns_ = columns;
+    setFlow(columns > 0 ? QListView::TopToBottom : QListView::LeftToRight);
+    setWrapping(columns > 0);
+    setResizeMode(columns > 0 ? QListView::Adjust : QListView::Fixed);
+    setHorizontalScrollBarPolicy(columns > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    doItemsLayout();
 }
 
 void PopupList::PaintItem(QPainter& painter, const QRect& rect, int index, bool focused) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <vector>
 
 #include "editors/popup_editor.h"
 
@@ -28,6 +29,16 @@ class PopupList : public QListWidget, public GridEditorControl {
     // The whole item texts, one per item.
     QStringList Lines() const;
 
+    // An index at or beyond the recorded ones counts as enabled; setting one beyond them first
+    // grows the record with disabled entries. A disabled item is drawn muted and never taken.
+    bool IsItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool flag);
+
+    // Lays the items out in columns of a quarter (for 4) of the list's width, filling each from
+    // top to bottom before the next; 0 is one column as wide as the list.
+    void SetColumns(int columns);
+    int Columns() const { return columns_; }
+
     // Shows the long text of the focused item beside the list unless "HideHint" is set.
     void UpdateItemHint();
 
@@ -36,12 +47,17 @@ class PopupList : public QListWidget, public GridEditorControl {
     virtual void PaintItem(QPainter& painter, const QRect& rect, int index, bool focused) const;
 
   protected:
+    // An item on its background: the focused one in the highlight colour, either with muted
+    // text when disabled.
+    ItemLook EnabledLook(int index, bool focused, const QColor& background) const;
     // Where the item's own area starts inside its row (after a check box).
     virtual int ItemAreaLeft() const { return 0; }
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     int itemHeight_ = 16;
+    int columns_ = 0;
+    std::vector<bool> ItemEnabled;
 };
 
 }  // namespace zorvel::editors

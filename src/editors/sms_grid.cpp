@@ -35,7 +35,7 @@ void TSmsSG::SetChecksFromCell(int col, int row, TEditCLB* checkList) {
 
 void TSmsSG::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
     model::OptionColour background = model::kWindowColour;
-    if (row > 0 && Config.HasParam(model::cmd::so) && Config.HasSmsEventSets()) {
+    if (row > 0 && Config.UsesSmsEventSets()) {
         background = model::EventSetColour(Config.SmsEventGroups(row));
     } else if (row > 0) {
         const int mode = Config.ParamNum(model::cmd::sn, row, 1);

@@ -51,7 +51,7 @@ struct TLexema {
 class TLitPipe {
   public:
     void SetSource(std::string source);
-    // Bytes 0 and 255 read as line feeds.
+    // Bytes that read as line ends read as line feeds.
     std::uint8_t ReadChar();
     void UnreadChar();
 

@@ -163,6 +163,9 @@ class T_ComDevice_Config {
     bool SmsEventSetsAreDefaults() const;
     // Clears the presence of the second `so` instance.
     void ClearSmsEventSetsDefaultsMarker();
+    // The recipients are set by event groups and partitions rather than by sending modes: the
+    // model has `so` and the configuration marks it present.
+    bool UsesSmsEventSets() const;
 
     // --- Servers: g = 1..2 the server group, k = 1..3 the server of the group (`gs` indices
     // 1..6); the third group k = 1..3 is `gs` indices 7..9.

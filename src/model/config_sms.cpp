@@ -42,4 +42,8 @@ void T_ComDevice_Config::ClearSmsEventSetsDefaultsMarker() {
         Instance(cmd::so, 1).SetPresent(false);
 }
 
+bool T_ComDevice_Config::UsesSmsEventSets() const {
+    return HasParam(cmd::so) && HasSmsEventSets();
+}
+
 }  // namespace zorvel::model

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 
 #include "model/model_counts.h"
@@ -66,6 +67,18 @@ QCheckBox* MakeCheck(Page& page, QWidget& parent, const char* name, const QStrin
     check->resize(check->sizeHint().width(), kRowHeight);
     page.TrackFocus(*check);
     return check;
+}
+
+QRadioButton* MakeRadio(Page& page, QWidget& parent, const char* name, const char* text) {
+    auto* button = new QRadioButton(QString::fromUtf8(text), &parent);
+    button->setObjectName(name);
+    page.TrackFocus(*button);
+    shell::OnFocusChange(*button, [button](bool entered) {
+        if (entered) {
+            button->setChecked(true);
+        }
+    });
+    return button;
 }
 
 Row MakeRow(Page& page, QWidget& editor, const char* caption, const char* unit,

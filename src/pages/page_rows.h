@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 // Building blocks of the page rows: an editor with its caption, up-down, unit and the row
@@ -41,6 +42,8 @@ QGroupBox* MakeGroup(QWidget& parent, const char* name, const char* title, int h
 QComboBox* MakeCombo(QWidget& parent, const char* name, int width, const QStringList& items);
 // A check box whose focus the page tracks.
 QCheckBox* MakeCheck(Page& page, QWidget& parent, const char* name, const QString& text);
+// A radio button whose focus the page tracks; moving the focus onto it selects it. text is UTF-8.
+QRadioButton* MakeRadio(Page& page, QWidget& parent, const char* name, const char* text);
 
 // The row around an editor: the page tracks the editor's focus, the labels light up with it and
 // a click on them focuses it. caption and unit are UTF-8; a null unit makes none; upDownName

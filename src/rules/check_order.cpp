@@ -13,6 +13,7 @@
 #include "rules/pk4_rules.h"
 #include "rules/rele_rules.h"
 #include "rules/shleifs_rules.h"
+#include "rules/sms_rules.h"
 
 namespace zorvel::rules {
 namespace {
@@ -49,8 +50,8 @@ std::span<const PageRules> CheckAllOrder() {
         {P::Shleifs, "Шлейфы", Has<cmd::la>, ShleifsRules()},
         {P::Rele, "Реле", Has<cmd::rm>, ReleRules()},
         {P::Keys, "Ключи", Has<cmd::ua>, KeysRules()},
-        {P::SMS, "SMS", Has<cmd::sn>, {}},
-        {P::SMSK, "SMS-К", Has<cmd::su>, {}},
+        {P::SMS, "SMS", Has<cmd::sn>, SmsRules()},
+        {P::SMSK, "SMS-К", Has<cmd::su>, SmskRules()},
         {P::GSM, "GSM-дозвон", Has<cmd::dn>, GsmRules()},
         {P::PK4, "IP/UDP", Has<cmd::gi>, Pk4Rules()},
         {P::GPRS, "GPRS", Has<cmd::sm>, GprsRules()},

@@ -103,6 +103,24 @@ TEST(CliCheck, UsesTheWordsOfTheFilesModel) {
     EXPECT_NE(run.err.find("model 22"), std::string::npos);
 }
 
+TEST(CliCheck, ReportsRecipientsInUseWithoutNumbersOnBothSmsPages) {
+    const std::string valid = std::string(kHeader) + "ks1-secret\n!!-52871\ncm-1.15\n";
+    const std::string fault =
+        "\tНе заданы номера для задействованных телефонов.\tНеобходимо задать номера для "
+        "используемых телефонов\n";
+    // Without event sets in the file the sending modes count: recipients 3 and 6.
+    const CliRun modes = RunCheck(
+        {WriteConfig("check_sms_modes.ini", valid + "sn3-1.\nsn6-4.\nsn7-2.112\nsu2-4,7.\n")});
+    EXPECT_EQ(modes.status, 1);
+    EXPECT_EQ(modes.out, "SMS" + fault + "SMS" + fault + "SMS-К" + fault);
+
+    // With event sets the groups count instead of the modes: recipient 4 only.
+    const CliRun sets =
+        RunCheck({WriteConfig("check_sms_sets.ini", valid + "so1-.1\nso4-4.1,2\nsn3-1.\n")});
+    EXPECT_EQ(sets.status, 1);
+    EXPECT_EQ(sets.out, "SMS" + fault);
+}
+
 TEST(CliCheck, UsageAndInputErrors) {
     EXPECT_EQ(RunCheck({}).status, 64);
     EXPECT_EQ(RunCheck({"--current", "0", "a.ini"}).status, 64);

@@ -128,18 +128,9 @@ void PageMode::BuildControls(QWidget& home) {
         "UD_Mode_SIM_CountConect");
     c_->simModeCaption = new QLabel("Режим выбора SIM-карты:", &sim);
     c_->simModeCaption->setObjectName("L_Mode_SIMMode");
-    c_->symmetric = new QRadioButton("симметричный", &sim);
-    c_->symmetric->setObjectName("RB_Mode_SIMSymmetr");
-    c_->reserved = new QRadioButton("резервированный", &sim);
-    c_->reserved->setObjectName("RB_Mode_SIMRezerv");
+    c_->symmetric = MakeRadio(*this, sim, "RB_Mode_SIMSymmetr", "симметричный");
+    c_->reserved = MakeRadio(*this, sim, "RB_Mode_SIMRezerv", "резервированный");
     for (QRadioButton* button : {c_->symmetric, c_->reserved}) {
-        TrackFocus(*button);
-        // Moving the focus onto a button selects it.
-        shell::OnFocusChange(*button, [button](bool entered) {
-            if (entered) {
-                button->setChecked(true);
-            }
-        });
         QObject::connect(button, &QRadioButton::toggled, button,
                          [this](bool) { RB_Mode_SIM_Select(c_->reserved->isChecked()); });
     }

@@ -80,6 +80,23 @@ TEST_F(CheckListEditorTest, SpaceTheBoxAndADoubleClickToggle) {
     EXPECT_TRUE(popup_->isVisible());  // toggling never closes the popup
 }
 
+TEST_F(CheckListEditorTest, ADisabledItemKeepsItsMarkAndLooksMuted) {
+    list_->SetItemEnabled(1, false);
+    list_->SetItemEnabled(2, false);
+    OpenCell(3, 2);  // "2,4-6" checks items 1, 3 and 4
+    const QRect second = list_->visualItemRect(list_->item(1));
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
+                      QPoint(second.left() + list_->ItemHeight() / 2, second.center().y()));
+    list_->setCurrentRow(2);
+    QTest::keyClick(list_, Qt::Key_Space);
+    EXPECT_EQ(CheckedItems(*list_), (std::set<int>{1, 3, 4}));
+    EXPECT_EQ(list_->LookOf(1, false).text, QColor(166, 202, 240));
+    EXPECT_EQ(list_->LookOf(3, false).text, list_->palette().color(QPalette::Text));
+    list_->setCurrentRow(3);
+    QTest::keyClick(list_, Qt::Key_Space);
+    EXPECT_EQ(CheckedItems(*list_), (std::set<int>{1, 4}));
+}
+
 struct NumberListCase {
     const char* text;
     int items;

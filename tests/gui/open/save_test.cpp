@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "gui/open/file_size_limit.h"
 #include "gui/open/open_fixture.h"
@@ -262,6 +263,45 @@ TEST_F(SaveTest, AFileThatVanishedIsReportedWhenOpened) {
     runner_.Answer(TFormErrorMessage::kFix);
     main.OpenFileDirectly();
     EXPECT_EQ(runner_.questions.back(), "Ошибка открытия файла");
+}
+
+// The `sn` lines of a configuration text.
+QList<QByteArray> SendingModeLines(const QByteArray& text) {
+    QList<QByteArray> lines;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith("sn")) {
+            lines << line.trimmed();
+        }
+    }
+    return lines;
+}
+
+TEST_F(SaveTest, AModel12FileWithoutEventSetsIsSavedWithItsSendingModes) {
+    QByteArray original;
+    {
+        const model::ScopedCurrentModel current(12);
+        model::T_ComDevice_Config config(12);
+        config.SetParamNum(model::cmd::sn, 1, 1, 3);
+        config.SetParamText(model::cmd::sn, 1, 2, "+79001112233");
+        config.SetParamNum(model::cmd::sn, 5, 1, 8);
+        config.SetParamText(model::cmd::sn, 5, 2, "+79001112244");
+        std::vector<std::string> lines;
+        files::WriteConfigText(config, lines, 12);
+        // A device that sends by modes writes no event sets.
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("so"); });
+        original = QByteArray::fromStdString(files::JoinLines(lines));
+    }
+    ASSERT_FALSE(original.contains("\nso"));
+    WriteFile(PathOf("modes.ini"), original);
+    TFormMain& main = ShowValid({PathOf("modes.ini")});
+    ASSERT_EQ(main.Config().ParamNum(model::cmd::sn, 1, 1), 3);
+    EXPECT_EQ(main.findChild<QTableWidget*>("SG_SMS")->columnCount(), 2);  // three with "№"
+
+    const QString target = PathOf("saved.ini");
+    Save(main, target);
+    const QByteArray saved = ReadFile(target);
+    EXPECT_EQ(SendingModeLines(saved), SendingModeLines(original));
+    EXPECT_EQ(main.Config().ParamNum(model::cmd::sn, 5, 1), 8);
 }
 
 }  // namespace

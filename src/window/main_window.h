@@ -145,6 +145,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void BuildPrintCommand();
     // "Скрывать коды" of the keys page; hidden while the page has no such box.
     bool KeyCodesHidden() const;
+    QFileDialog& SavePdfDialog1();
     // Opens the start file of the command line or the current folder; gives its path, or empty.
     QString OpenStartFile();
     // The text buffer into the configuration, with the key of an encrypted file; pages rebuilt.

@@ -15,12 +15,6 @@ namespace zorvel::shell {
 
 void TFormMain::BuildPrintCommand() {
     PrintStep_ = new print::TFormPrint(this);
-    SavePdfDialog1_ = new QFileDialog(this);
-    SavePdfDialog1_->setObjectName("SavePdfDialog1");
-    SavePdfDialog1_->setAcceptMode(QFileDialog::AcceptSave);
-    SavePdfDialog1_->setFileMode(QFileDialog::AnyFile);
-    SavePdfDialog1_->setNameFilters({"Документ PDF (*.pdf)"});
-    SavePdfDialog1_->setDefaultSuffix("pdf");
     // The button stays hidden; the menu item is the command.
     auto* button = findChild<QPushButton*>("B_Print");
     button->setEnabled(true);
@@ -28,6 +22,19 @@ void TFormMain::BuildPrintCommand() {
     QAction* item = findChild<QAction*>("mnu_Print");
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, &TFormMain::B_PrintClick);
+}
+
+// Made when first needed: a file dialog takes long to build, and start-up should not wait for it.
+QFileDialog& TFormMain::SavePdfDialog1() {
+    if (SavePdfDialog1_ == nullptr) {
+        SavePdfDialog1_ = new QFileDialog(this);
+        SavePdfDialog1_->setObjectName("SavePdfDialog1");
+        SavePdfDialog1_->setAcceptMode(QFileDialog::AcceptSave);
+        SavePdfDialog1_->setFileMode(QFileDialog::AnyFile);
+        SavePdfDialog1_->setNameFilters({"Документ PDF (*.pdf)"});
+        SavePdfDialog1_->setDefaultSuffix("pdf");
+    }
+    return *SavePdfDialog1_;
 }
 
 bool TFormMain::KeyCodesHidden() const {
@@ -69,11 +76,12 @@ void TFormMain::B_PrintClick() {
             return;
         }
         case print::PrintTarget::Pdf: {
-            SavePdfDialog1_->selectFile(QFileInfo(ProposedFileName()).completeBaseName() + ".pdf");
-            if (dialogs_->Run(*SavePdfDialog1_, "Сохранить в PDF") != QDialog::Accepted) {
+            QFileDialog& dialog = SavePdfDialog1();
+            dialog.selectFile(QFileInfo(ProposedFileName()).completeBaseName() + ".pdf");
+            if (dialogs_->Run(dialog, "Сохранить в PDF") != QDialog::Accepted) {
                 return;
             }
-            const QString path = SavePdfDialog1_->selectedFiles().value(0);
+            const QString path = dialog.selectedFiles().value(0);
             if (path.isEmpty()) {
                 return;
             }

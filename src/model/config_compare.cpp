@@ -46,13 +46,17 @@ std::string DisplayValue(const T_ComDevice& device, int p, ValueType type) {
     return {};
 }
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely about "[" + std::to_string(...).
 std::string Reference(const TParamImage& row, int index, int p) {
     std::string ref = row.Key;
     if (HasIndex(row)) {
-        ref += "[" + std::to_string(index) + "]";
+        ref += '[';
+        ref += std::to_string(index);
+        ref += ']';
     }
     if (row.Type2 != ValueType::None) {
-        ref += "." + std::to_string(p);
+        ref += '.';
+        ref += std::to_string(p);
     }
     return ref;
 }

@@ -69,7 +69,8 @@ TEST(CompareConfigs, SecretsAreMaskedUnlessAsked) {
     const T_ComDevice_Config a(12);
     T_ComDevice_Config b(12);
     b.SetParamText(cmd::password, 0, 1, "12345");
-    const ParamDifference& d = CompareConfigs(a, b).differences.at(0);
+    const ConfigComparison comparison = CompareConfigs(a, b);
+    const ParamDifference& d = comparison.differences.at(0);
     EXPECT_EQ(ShownValue(d, d.valueB, false), "********");
     EXPECT_EQ(ShownValue(d, d.valueB, true), "12345");
     EXPECT_EQ(ShownValue(d, d.valueA, false), "");

@@ -39,7 +39,9 @@ std::string HeaderLine(const T_ComDevice_Config& config) {
     const std::string identifier = FormIdentifier(config);
     std::string line = Cp("Конфигурация устройства:(") + Quoted(identifier) + ")";
     if (!config.HasParam(cmd::pe)) {
-        line += "(" + Quoted(config.ParamText(cmd::oa, 0, 1)) + "/" + identifier + ")";
+        line += '(';
+        line += Quoted(config.ParamText(cmd::oa, 0, 1));
+        line += "/" + identifier + ")";
     }
     return line;
 }
@@ -72,7 +74,8 @@ RTable SimTable(const T_ComDevice_Config& config) {
         if (config.ParamNum(cmd::cb, n, 1) != 0) {
             balance = config.ParamText(cmd::cb, n, 2) + "(" + Num(config, cmd::cb, n) + Cp(" ч)");
         }
-        balance += "/" + Num(config, cmd::ct, n) + Cp("ед");
+        balance += '/';
+        balance += Num(config, cmd::ct, n) + Cp("ед");
         AddNumberedRow(table, 2, to_string(n),
                        {{17, config.ParamText(cmd::ph, n, 1)}, {2, sim}, {18, balance}});
     }

@@ -62,7 +62,8 @@ FormBlock LoopsBlock(const T_ComDevice_Config& config) {
         const int type = config.LoopMode(n);
         std::string mode = OptionNameOfCode(OptionTable::LoopType, type);
         if (type == kDelayedLoop || type == kFixedDelayLoop) {
-            mode += "(" + to_string(config.LoopDelay(n)) + Cp("сек.)");
+            mode += '(';
+            mode += to_string(config.LoopDelay(n)) + Cp("сек.)");
         }
         AddCell(table, 3, to_string(n), true);
         AddCell(table, partitions ? 47 : 55, mode, false, kBold);

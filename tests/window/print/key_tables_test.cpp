@@ -74,7 +74,7 @@ TEST_F(FormTest, RunsCompareCodesAndPartitionsToo) {
 TEST_F(FormTest, KeysContinueOnNewPagesWithTheirRunsClosedAtEachTable) {
     Use(5);
     for (int k = 1; k <= model::KeyCount(); ++k) {
-        config_.SetKeyName(k, "K" + std::to_string(k % 2));  // no two neighbours alike
+        config_.SetKeyName(k, k % 2 == 0 ? "K0" : "K1");  // no two neighbours alike
     }
     const int height = 700;
     const RecordingCanvas canvas = Print(height);
@@ -111,7 +111,7 @@ TEST_F(FormTest, AllEqualKeysSplitOverPagesStillShowEachTablesLastKey) {
 TEST_F(FormTest, APageTooShortForAnyKeyStillEndsWithOneKeyPerTable) {
     Use(1);
     for (int k = 1; k <= model::KeyCount(); ++k) {
-        config_.SetKeyName(k, "K" + std::to_string(k % 2));
+        config_.SetKeyName(k, k % 2 == 0 ? "K0" : "K1");
     }
     // Room for the header row only: each table takes one key and runs past the bottom.
     const RecordingCanvas canvas = Print(2 * RecordingCanvas::kRow);

@@ -96,8 +96,8 @@ void CompareCommand(const T_ComDevice_Config& a, const T_ComDevice_Config& b, st
             std::string va = DisplayValue(da, p, type);
             std::string vb = DisplayValue(*db, p, type);
             if (va != vb) {
-                out.push_back({c, Reference(row, da.Index(), p), Description(row), std::move(va),
-                               std::move(vb), IsSecret(c, p)});
+                out.push_back({c, da.Index(), Reference(row, da.Index(), p), Description(row),
+                               std::move(va), std::move(vb), IsSecret(c, p)});
             }
         }
     }

@@ -11,6 +11,7 @@ namespace zorvel::model {
 // One parameter value that differs. Texts are CP1251.
 struct ParamDifference {
     std::uint8_t cmd;
+    int index;  // of the instance; 0 for a key without an index
     // `key`, "[index]" for a key with an index, ".p" for a key with two values: "lm[3].2".
     std::string ref;
     std::string name;  // the schema's description of the key

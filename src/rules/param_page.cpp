@@ -16,6 +16,9 @@ struct CommandRange {
     PageId page;
 };
 
+// `gs` 1..6 are the GPRS servers of the two SIM cards, 7..9 the servers of the local network.
+constexpr int kThirdServerFirstIndex = 7;
+
 constexpr std::array kRanges{
     CommandRange{0, P::Common},   // header, version, file keys, password, name, phones
     CommandRange{8, P::Mode},     // SIM cards
@@ -34,12 +37,15 @@ constexpr std::array kRanges{
 
 }  // namespace
 
-PageId PageOfCommand(std::uint8_t cmd, model::ModelNumber model) {
+PageId PageOfCommand(std::uint8_t cmd, int index, model::ModelNumber model) {
     if (cmd == model::cmd::xo) {
         const int row = model::FindParam(cmd, model);
         const bool perPartition =
             row >= 0 && model::ParamRow(row).IndexMin != model::ParamRow(row).IndexMax;
         return perPartition ? P::Parts : P::Shleifs;
+    }
+    if (cmd == model::cmd::gs && index >= kThirdServerFirstIndex) {
+        return P::LAN;
     }
     PageId page = P::Common;
     for (const CommandRange& range : kRanges) {

@@ -24,7 +24,7 @@ std::vector<Finding> DifferenceFindings(const model::ConfigComparison& compariso
         findings.push_back(
             {{ToQString(d.ref), ToQString(d.name), ToQString(model::ShownValue(d, d.valueA, false)),
               ToQString(model::ShownValue(d, d.valueB, false))},
-             rules::PageOfCommand(d.cmd, comparison.modelA),
+             rules::PageOfCommand(d.cmd, d.index, comparison.modelA),
              {}});
     }
     return findings;

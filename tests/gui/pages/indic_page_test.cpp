@@ -102,7 +102,7 @@ TEST_F(PagesTest, IndicationRoundTripsWhatItShows) {
         // Other pages may complete their own values on unload (the loops page does).
         for (int c = 0; c < model::T_ComDevice_Config::kSlotCount; ++c) {
             const auto command = static_cast<std::uint8_t>(c);
-            if (rules::PageOfCommand(command, m) != PageId::Indic) {
+            if (rules::PageOfCommand(command, 0, m) != PageId::Indic) {
                 continue;
             }
             for (int i = 0; i < before.SlotCount(command); ++i) {

@@ -18,6 +18,7 @@
 #include "pages/keys/page_keys.h"
 #include "pages/page_host.h"
 #include "pages/page_order.h"
+#include "pages/smsk/page_smsk.h"
 #include "shell/qt_text.h"
 
 namespace zorvel::pages {
@@ -156,6 +157,10 @@ void PageKeys::Keys_SaveName(int k, const QString& text) {
     model::T_ComDevice_Config& config = Host().Config();
     config.SetKeyName(k, ToCp1251(text));
     Grid()->SetCell(kNameColumn, k, ToQString(config.KeyName(k)));
+    // The key list of "SMS-К" names the keys too.
+    if (ModelHas(cmd::su)) {
+        static_cast<PageSMSK&>(Host().PageOf(PageId::SMSK)).SMSK_Redraw_KeyName(k);
+    }
 }
 
 void PageKeys::Keys_SaveType(int k, int mode) {

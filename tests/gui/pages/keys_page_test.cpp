@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "editors/check_list_editors.h"
 #include "editors/check_mark.h"
 #include "editors/editor_factories.h"
 #include "editors/key_grid.h"
@@ -186,6 +187,10 @@ TEST_F(KeysPageTest, NameModeAndPartitionsAreStoredAndReadBack) {
     EXPECT_EQ(Config().KeyName(2), shell::ToCp1251("Склад"));
     EXPECT_EQ(ShortText(grid.Cell(1, 2)), "Склад");
     EXPECT_EQ(ShortText(grid.Cell(2, 2)), "Патруль");
+    // The key list of "SMS-К" names the key at once, before any redraw.
+    auto& smsKeys = dynamic_cast<editors::TEditCLB&>(
+        *Find<editors::TEditSG>("SG_SMSK").ColumnEditors(2).popups.at(0)->Editor());
+    EXPECT_EQ(smsKeys.item(1)->text(), QString::fromUtf8("Ключ №002(\"Склад\")"));
 
     auto* parts = dynamic_cast<editors::TEditCLB*>(OpenCell(4, 2));
     ASSERT_NE(parts, nullptr);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "files/config_reader.h"
+#include "files/lexer.h"
 #include "shell/qt_text.h"
 
 namespace zorvel::shell {
@@ -69,10 +70,12 @@ bool Accepts(InputFilter filter, unsigned char c) {
         return true;
     }
     switch (filter) {
+        // Every text these filters guard is written to the file, which reads "я" as a line end.
         case InputFilter::TextSpace:
-            return c == ' ' || IsDigit(c) || (c >= 0x41 && c <= 0x7A) || c >= 0xC0;
+            return !files::ReadsAsLineFeed(c) &&
+                   (c == ' ' || IsDigit(c) || (c >= 0x41 && c <= 0x7A) || c >= 0xC0);
         case InputFilter::Text:
-            return IsDigit(c) || c >= 0x41;
+            return !files::ReadsAsLineFeed(c) && (IsDigit(c) || c >= 0x41);
         case InputFilter::PhoneNumber:
             return c == '#' || c == '*' || c == '+' || IsDigit(c);
         case InputFilter::Digital:

@@ -14,7 +14,6 @@
 #include "editors/list_editors.h"
 #include "editors/mask_editors.h"
 #include "editors/sms_grid.h"
-#include "files/lexer.h"
 #include "model/commands.h"
 #include "model/model_counts.h"
 #include "model/options/option_tables.h"
@@ -138,10 +137,6 @@ void PageSMS::BuildControls() {
 
     QLineEdit& name =
         *MakeEdit(panel, "E_SMS_Name", kNameEditWidth, kNameLength, shell::InputFilter::Text);
-    // The file would end the alias at a letter that reads as a line end.
-    QObject::connect(&name, &QLineEdit::textChanged, &name, [&name] {
-        shell::FilterEditText(name, [](unsigned char c) { return !files::ReadsAsLineFeed(c); });
-    });
     c_->name = MakeRow(*this, name, "Псевдоним :");
     c_->name.caption->setObjectName("L_SMS_Name_1");
     c_->name.back->setObjectName("L_SMS_Name_0");

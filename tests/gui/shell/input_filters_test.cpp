@@ -19,15 +19,16 @@ struct FilterCase {
     const char* refused;
 };
 
-// Codes are CP1251: "Ё" is 0xA8 and "ё" 0xB8, "[" .. "`" lie between "Z" and "a".
+// Codes are CP1251: "Ё" is 0xA8 and "ё" 0xB8, "[" .. "`" lie between "Z" and "a". "я" is 0xFF,
+// which the file reads as a line end.
 const FilterCase kCases[] = {
-    {InputFilter::TextSpace, " 09AZaz[`ЖАяЯ", "ёЁ-.,!@#+*№"},
-    {InputFilter::Text, "09AZaz[`ЖяЁё№", " -.,!+*#"},
+    {InputFilter::TextSpace, " 09AZaz[`ЖАЯю", "ёЁ-.,!@#+*№я"},
+    {InputFilter::Text, "09AZaz[`ЖЯЁё№", " -.,!+*#я"},
     {InputFilter::PhoneNumber, "#*+0129", " -()aA"},
     {InputFilter::Digital, "0123456789", "aA -+.Ж"},
     {InputFilter::Hex, "09AFaf", "GgЖ *x"},
     {InputFilter::HexAndStar, "*09AFaf", "Gg#+ "},
-    // "я" is 0xFF, which the file reads as a line end; "ä" and "中" are not in the code page.
+    // "ä" and "中" are not in the code page.
     {InputFilter::DottedText, "ab. Ж-_09?!#@Ёё", ",;$яä中"},
     {InputFilter::LineText, "a.b;c, Ж-?!", "$яä中"},
 };

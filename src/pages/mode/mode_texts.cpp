@@ -14,10 +14,6 @@ bool CurrentModelIn(model::ModelMask mask) {
     return (mask >> model::CurrentModel()) & 1u;
 }
 
-bool ModelHas(std::uint8_t c) {
-    return model::FindParam(c, model::CurrentModel()) >= 0;
-}
-
 }  // namespace
 
 QString UnlockModeCaption() {

@@ -119,7 +119,9 @@ void BindKeyPressFilter(QLineEdit& edit, InputFilter filter) {
 
 void BindInputFilter(QLineEdit& edit, InputFilter filter) {
     BindKeyPressFilter(edit, filter);
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, filter] {
+    // Only what the user types, pastes or drops: a value read from a file stays as read until the
+    // user changes it.
+    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit, filter] {
         FilterEditText(edit, [filter](unsigned char c) { return Accepts(filter, c); });
     });
 }

@@ -5,8 +5,8 @@
 class QLineEdit;
 
 // The character filters of the edit fields: each accepts a set of CP1251 codes, refuses any other
-// typed character and strips any other character after a change (a paste). Backspace always
-// passes; a character the code page lacks never does.
+// typed character and strips any other character after a change by the user (a paste). Backspace
+// always passes; a character the code page lacks never does.
 namespace zorvel::shell {
 
 using AcceptedChars = std::function<bool(unsigned char)>;
@@ -34,7 +34,8 @@ void FilterEditText(QLineEdit& edit, const AcceptedChars& accepted);
 // The _KeyPress half: typed characters outside the set are swallowed.
 void BindKeyPressFilter(QLineEdit& edit, InputFilter filter);
 
-// Both halves: the key press filter and the strip after every change.
+// Both halves: the key press filter and the strip after every change the user makes; a text set
+// by the program stays as it is.
 void BindInputFilter(QLineEdit& edit, InputFilter filter);
 
 }  // namespace zorvel::shell

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -143,7 +144,7 @@ TEST_F(SmsPagesTest, FreeControlsRoundTripAndAnAliasTheEditCannotShowStaysAsRead
     Config().SetParamNum(cmd::sy, 0, 1, 1);
     main_->Redraw_All();
     auto& name = Find<QLineEdit>("E_SMS_Name");
-    EXPECT_EQ(name.text(), Utf8("Дача1"));  // the edit takes no blanks
+    EXPECT_EQ(name.text(), Utf8("Дача 1"));  // as read, though typing takes no blanks
     EXPECT_EQ(name.maxLength(), 10);
     EXPECT_EQ(Find<QLabel>("L_SMS_Name_1").text(), Utf8("Псевдоним :"));
     EXPECT_EQ(shell::HelpContext(Find("L_SMS_Name_0")), 801);
@@ -169,7 +170,9 @@ TEST_F(SmsPagesTest, FreeControlsRoundTripAndAnAliasTheEditCannotShowStaysAsRead
     name.selectAll();
     Type(name, Utf8("Моя"));
     EXPECT_EQ(name.text(), Utf8("Мо"));
-    name.setText(Utf8("Баня 2"));
+    name.selectAll();
+    QApplication::clipboard()->setText(Utf8("Баня 2"));
+    name.paste();
     EXPECT_EQ(name.text(), Utf8("Бан2"));
     main_->UnLoad_All();
     EXPECT_EQ(Config().ParamText(cmd::oa, 0, 1), Cp1251("Бан2"));

@@ -1,0 +1,61 @@
+#include <QLineEdit>
+
+#include "model/commands.h"
+#include "model/config_compare.h"
+#include "pages_fixture.h"
+#include "text/cp1251.h"
+
+namespace zorvel::pages::testing {
+namespace {
+
+namespace cmd = model::cmd;
+
+class ValuesStayAsReadTest : public PagesTest {
+  protected:
+    // The differences that showing every page and taking its controls back makes.
+    std::vector<model::ParamDifference> ShownAndTakenBack() {
+        main_->Create_All();
+        main_->Redraw_All();
+        const model::T_ComDevice_Config before = Config();
+        main_->UnLoad_All();
+        return model::CompareConfigs(before, Config()).differences;
+    }
+};
+
+TEST_F(ValuesStayAsReadTest, TheDefaultsOfEveryModelComeBackUnchanged) {
+    for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
+        Show(m);
+        for (const model::ParamDifference& d : ShownAndTakenBack()) {
+            // The loops page stores no delay and no radio sensor for a loop not in use.
+            if (m == 9 && (d.cmd == cmd::lm || d.cmd == cmd::yz)) {
+                continue;
+            }
+            ADD_FAILURE() << "model " << int(m) << ": " << d.ref << " "
+                          << text::Cp1251ToUtf8(d.valueA) << " -> " << text::Cp1251ToUtf8(d.valueB);
+        }
+    }
+}
+
+// Texts an edit's filter would refuse when typed are shown and saved as the file holds them, until
+// the user edits them.
+TEST_F(ValuesStayAsReadTest, TextsTheEditsWouldRefuseAreKeptUntilEdited) {
+    // Model 10 takes a password of digits, model 12 a remote password of letters and digits.
+    for (const model::ModelNumber m : {10, 12}) {
+        Show(m);
+        Config().SetParamText(cmd::password, 0, 1, "A 388");
+        Config().SetParamText(cmd::ph, 1, 1, "8 (912) 345-67");
+        Config().SetParamText(cmd::cb, 1, 2, "*100# ");
+        EXPECT_TRUE(ShownAndTakenBack().empty()) << "model " << int(m);
+    }
+    auto& phone = Find<QLineEdit>("E_Common_PhoneNumber1");
+    EXPECT_EQ(phone.text(), "8 (912) 345-67");
+    phone.setFocus();
+    phone.setCursorPosition(static_cast<int>(phone.text().size()));
+    Type(phone, "8");
+    EXPECT_EQ(phone.text(), "8912345678");
+    main_->UnLoad_All();
+    EXPECT_EQ(Config().ParamText(cmd::ph, 1, 1), "8912345678");
+}
+
+}  // namespace
+}  // namespace zorvel::pages::testing

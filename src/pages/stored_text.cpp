@@ -8,9 +8,13 @@
 
 namespace zorvel::pages {
 
+std::string PlainTextOf(const QLineEdit& edit, const std::string& stored) {
+    return edit.isModified() ? shell::ToCp1251(edit.text()) : stored;
+}
+
 std::string DottedTextOf(const QLineEdit& edit, const std::string& stored) {
     const QString text = edit.text();
-    if (text == shell::ToQString(files::DottedShown(stored))) {
+    if (!edit.isModified() || text == shell::ToQString(files::DottedShown(stored))) {
         return stored;
     }
     return files::DottedStored(text::Trim(shell::ToCp1251(text)));
@@ -18,7 +22,7 @@ std::string DottedTextOf(const QLineEdit& edit, const std::string& stored) {
 
 std::string LineTextOf(const QLineEdit& edit, const std::string& stored) {
     std::string text = shell::ToCp1251(edit.text());
-    if (text == stored) {
+    if (!edit.isModified() || text == stored) {
         return stored;
     }
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {

@@ -105,7 +105,10 @@ void FilterEditText(QLineEdit& edit, const AcceptedChars& accepted) {
     if (kept == old) {
         return;
     }
+    // setText clears the user's modification flag, which the pages read.
+    const bool modified = edit.isModified();
     edit.setText(kept);
+    edit.setModified(modified);
     if (kept.size() < caret) {
         edit.setCursorPosition(std::max<int>(static_cast<int>(kept.size()) - 1, 0));
     } else {

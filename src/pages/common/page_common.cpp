@@ -15,6 +15,7 @@
 #include "pages/page_geometry.h"
 #include "pages/page_order.h"
 #include "pages/page_rows.h"
+#include "pages/stored_text.h"
 #include "pages/up_down.h"
 #include "platform/ibutton_library.h"
 #include "rules/common_rules.h"
@@ -259,16 +260,19 @@ void PageCommon::Redraw_Common() {
 
 void PageCommon::UnLoad_Common() {
     model::T_ComDevice_Config& config = Host().Config();
-    config.SetParamText(cmd::ks, 1, 1, shell::ToCp1251(EditOf(c_->key).text()));
-    config.SetParamText(cmd::ks, 2, 1, shell::ToCp1251(EditOf(c_->keyOld).text()));
-    config.SetParamText(cmd::password, 0, 1, shell::ToCp1251(EditOf(c_->password).text()));
+    const auto takeBack = [&config](const QLineEdit& edit, std::uint8_t command, int i, int p) {
+        config.SetParamText(command, i, p, PlainTextOf(edit, config.ParamText(command, i, p)));
+    };
+    takeBack(EditOf(c_->key), cmd::ks, 1, 1);
+    takeBack(EditOf(c_->keyOld), cmd::ks, 2, 1);
+    takeBack(EditOf(c_->password), cmd::password, 0, 1);
     for (int n = 0; n < 2; ++n) {
         const int sim = n + 1;
-        config.SetParamText(cmd::ph, sim, 1, shell::ToCp1251(EditOf(c_->phone[n]).text()));
+        takeBack(EditOf(c_->phone[n]), cmd::ph, sim, 1);
         config.SetParamNum(
             cmd::cb, sim, 1,
             NumberOr(EditOf(c_->period[n]), model::ParamLimit(cmd::cb, 1, model::kLimitDef)));
-        config.SetParamText(cmd::cb, sim, 2, shell::ToCp1251(EditOf(c_->request[n]).text()));
+        takeBack(EditOf(c_->request[n]), cmd::cb, sim, 2);
         config.SetParamNum(
             cmd::ct, sim, 1,
             NumberOr(EditOf(c_->threshold[n]), model::ParamLimit(cmd::ct, 1, model::kLimitDef)));

@@ -22,6 +22,7 @@
 #include "pages/page_order.h"
 #include "pages/page_rows.h"
 #include "pages/recipient_grid.h"
+#include "pages/stored_text.h"
 #include "rules/range_rule.h"
 #include "rules/sms_rules.h"
 #include "shell/hint_table.h"
@@ -252,9 +253,7 @@ void PageSMS::Redraw_SMS() {
             editors::AssignCellEditor<editors::TSmsLB>(&grid, i, kTypeColumn);
         }
     }
-    nameShown_ = shell::ToQString(config.ParamText(cmd::oa, 0, 1));
-    EditOf(c_->name).setText(nameShown_);
-    nameShown_ = EditOf(c_->name).text();
+    EditOf(c_->name).setText(shell::ToQString(config.ParamText(cmd::oa, 0, 1)));
     (config.ParamFlag(cmd::sg, 0, 1) ? c_->modeDouble : c_->modeRezerv)->setChecked(true);
     (config.ParamFlag(cmd::sk, 0, 1) ? c_->cyrillic : c_->translit)->setChecked(true);
     ComboOf(c_->radio).setCurrentIndex(config.ParamNum(cmd::sy, 0, 1));
@@ -265,9 +264,8 @@ void PageSMS::UnLoad_SMS() {
         return;
     }
     model::T_ComDevice_Config& config = Host().Config();
-    if (EditOf(c_->name).text() != nameShown_) {
-        config.SetParamText(cmd::oa, 0, 1, shell::ToCp1251(EditOf(c_->name).text()));
-    }
+    config.SetParamText(cmd::oa, 0, 1,
+                        PlainTextOf(EditOf(c_->name), config.ParamText(cmd::oa, 0, 1)));
     config.SetParamFlag(cmd::sg, 0, 1, c_->modeDouble->isChecked());
     config.SetParamFlag(cmd::sk, 0, 1, c_->cyrillic->isChecked());
     if (ModelHas(cmd::sy)) {

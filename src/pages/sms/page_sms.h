@@ -60,8 +60,6 @@ class PageSMS : public Page {
 
     std::unique_ptr<SmsControls> c_;
     bool eventSets_ = false;
-    // The alias as shown, so that an alias the edit cannot show stays as read until edited.
-    QString nameShown_;
 };
 
 }  // namespace zorvel::pages

@@ -78,10 +78,13 @@ TEST_F(PagesTest, CommonRedrawAndUnloadRoundTrip) {
     main_->UnLoad_All();
     EXPECT_TRUE(Config() == before);
 
-    Find<QLineEdit>("E_Common_Password").setText("Ключ1");
+    for (const auto& [name, typed] :
+         {std::pair{"E_Common_Password", "Ключ1"}, std::pair{"E_Common_BalancePhone2", "#102#"}}) {
+        Find<QLineEdit>(name).selectAll();
+        Type(Find<QLineEdit>(name), QString::fromUtf8(typed));
+    }
     Find<QLineEdit>("E_Common_BalanceDelay2").setText("");
     Find<QLineEdit>("E_Common_BalanceVal1").setText("");
-    Find<QLineEdit>("E_Common_BalancePhone2").setText("#102#");
     main_->UnLoad_All();
     EXPECT_EQ(Config().ParamText(cmd::password, 0, 1), text::Utf8ToCp1251("Ключ1"));
     EXPECT_EQ(Config().ParamNum(cmd::cb, 2, 1), 0);   // empty: the schema default

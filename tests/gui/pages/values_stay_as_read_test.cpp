@@ -36,17 +36,29 @@ TEST_F(ValuesStayAsReadTest, TheDefaultsOfEveryModelComeBackUnchanged) {
     }
 }
 
-// Texts an edit's filter would refuse when typed are shown and saved as the file holds them, until
-// the user edits them.
+// Texts an edit would refuse when typed, or cut to its length, are saved as the file holds them
+// until the user edits them.
 TEST_F(ValuesStayAsReadTest, TextsTheEditsWouldRefuseAreKeptUntilEdited) {
-    // Model 10 takes a password of digits, model 12 a remote password of letters and digits.
-    for (const model::ModelNumber m : {10, 12}) {
+    const std::string longText(40, '7');
+    // Model 10 takes a password of digits, model 12 a remote password of letters and digits; 13
+    // has Wi-Fi.
+    for (const model::ModelNumber m : {10, 12, 13}) {
         Show(m);
         Config().SetParamText(cmd::password, 0, 1, "A 388");
         Config().SetParamText(cmd::ph, 1, 1, "8 (912) 345-67");
         Config().SetParamText(cmd::cb, 1, 2, "*100# ");
+        Config().SetParamText(cmd::oa, 0, 1, "Sklad 3, korpus 2");
+        // Index 1 of an indexed key, else the key's only value.
+        for (const std::uint8_t text : {cmd::ks, cmd::ga, cmd::gl, cmd::gp, cmd::ws, cmd::wk}) {
+            Config().SetParamText(text, 1, 1, longText);
+            Config().SetParamText(text, 0, 1, longText);
+        }
+        Config().SetParamText(cmd::ph, 2, 1, longText);
         EXPECT_TRUE(ShownAndTakenBack().empty()) << "model " << int(m);
     }
+    Show(12);
+    Config().SetParamText(cmd::ph, 1, 1, "8 (912) 345-67");
+    main_->Redraw_All();
     auto& phone = Find<QLineEdit>("E_Common_PhoneNumber1");
     EXPECT_EQ(phone.text(), "8 (912) 345-67");
     phone.setFocus();

@@ -7,9 +7,20 @@
 #include "text/cp1251.h"
 
 namespace zorvel::pages {
+namespace {
+
+// The file ends a text at its last character above a blank.
+std::string WithoutTrailingBlanks(std::string text) {
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
 
 std::string PlainTextOf(const QLineEdit& edit, const std::string& stored) {
-    return edit.isModified() ? shell::ToCp1251(edit.text()) : stored;
+    return edit.isModified() ? WithoutTrailingBlanks(shell::ToCp1251(edit.text())) : stored;
 }
 
 std::string DottedTextOf(const QLineEdit& edit, const std::string& stored) {
@@ -21,14 +32,11 @@ std::string DottedTextOf(const QLineEdit& edit, const std::string& stored) {
 }
 
 std::string LineTextOf(const QLineEdit& edit, const std::string& stored) {
-    std::string text = shell::ToCp1251(edit.text());
+    const std::string text = shell::ToCp1251(edit.text());
     if (!edit.isModified() || text == stored) {
         return stored;
     }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.pop_back();
-    }
-    return text;
+    return WithoutTrailingBlanks(text);
 }
 
 }  // namespace zorvel::pages

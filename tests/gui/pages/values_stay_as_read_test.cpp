@@ -8,6 +8,7 @@
 #include "model/parameter_schema.h"
 #include "model/partition_set.h"
 #include "pages_fixture.h"
+#include "read_back.h"
 #include "text/cp1251.h"
 
 namespace zorvel::pages::testing {
@@ -142,6 +143,18 @@ TEST_F(ValuesStayAsReadTest, TextsTheEditsWouldRefuseAreKeptUntilEdited) {
     EXPECT_EQ(phone.text(), "8912345678");
     main_->UnLoad_All();
     EXPECT_EQ(Config().ParamText(cmd::ph, 1, 1), "8912345678");
+}
+
+// The file keeps no blanks at the end of a text: typed ones are dropped when stored, so the text
+// reads back as stored.
+TEST_F(ValuesStayAsReadTest, TypedTextsLoseTheTrailingBlanksTheFileDoesNotKeep) {
+    Show(12);
+    auto& key = Find<QLineEdit>("E_Common_KEY");
+    key.setFocus();
+    Type(key, " my key ");
+    main_->UnLoad_All();
+    EXPECT_EQ(Config().ParamText(cmd::ks, 1, 1), " my key");
+    EXPECT_EQ(SavedAndReadBack(Config()).ParamText(cmd::ks, 1, 1), " my key");
 }
 
 }  // namespace

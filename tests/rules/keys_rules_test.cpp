@@ -10,18 +10,9 @@ namespace zorvel::rules {
 namespace {
 
 namespace cmd = model::cmd;
+using testing::AllFaults;
 using testing::ModelConfig;
 using testing::Utf8;
-
-Faults AllFaults(const model::T_ComDevice_Config& config) {
-    Faults all;
-    for (const Rule rule : KeysRules()) {
-        for (Fault& fault : rule(config)) {
-            all.push_back(std::move(fault));
-        }
-    }
-    return all;
-}
 
 model::PartitionSet Partitions(std::initializer_list<int> members) {
     model::PartitionSet set;
@@ -34,14 +25,14 @@ model::PartitionSet Partitions(std::initializer_list<int> members) {
 TEST(KeysRules, DefaultsPassOnEveryModel) {
     for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
         ModelConfig config(m);
-        EXPECT_TRUE(AllFaults(*config).empty()) << "model " << int(m);
+        EXPECT_TRUE(AllFaults(KeysRules(), *config).empty()) << "model " << int(m);
     }
 }
 
 TEST(KeysRules, ACodeWithoutPartitionsFailsUnlessPatrolOrUnused) {
     ModelConfig config(12);
     config->SetKeyCode(3, "1234");
-    Faults faults = AllFaults(*config);
+    Faults faults = AllFaults(KeysRules(), *config);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(Utf8(faults[0].error), " К коду управления не привязано не одного раздела");
     EXPECT_EQ(Utf8(faults[0].recommendation),
@@ -52,21 +43,21 @@ TEST(KeysRules, ACodeWithoutPartitionsFailsUnlessPatrolOrUnused) {
     EXPECT_EQ(faults[0].focusColumn, 4);
 
     config->SetKeyMarker(3, 2);  // "Патруль"
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(KeysRules(), *config).empty());
     config->SetKeyMarker(3, 0);
     config->SetKeyPartitions(3, Partitions({1}));
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(KeysRules(), *config).empty());
     config->SetKeyPartitions(3, {});
     for (const char* unused : {"000000000000", "************", ""}) {
         config->SetParamText(cmd::ua, 3, 2, unused);
-        EXPECT_TRUE(AllFaults(*config).empty()) << unused;
+        EXPECT_TRUE(AllFaults(KeysRules(), *config).empty()) << unused;
     }
 }
 
 TEST(KeysRules, OnModel9ThePartitionsColumnFollowsTheFobMark) {
     ModelConfig config(9);
     config->SetKeyCode(1, "AB");
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(KeysRules(), *config);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].focusColumn, 5);
 }
@@ -74,7 +65,7 @@ TEST(KeysRules, OnModel9ThePartitionsColumnFollowsTheFobMark) {
 TEST(KeysRules, ModelsWithoutKeyPartitionsDoNotAskForThem) {
     ModelConfig config(1);
     config->SetKeyCode(1, "AB");
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(KeysRules(), *config).empty());
 }
 
 TEST(KeysRules, CodesDifferingOnlyInCaseAreDuplicatesAndEachKeyIsReportedInOrder) {
@@ -86,7 +77,7 @@ TEST(KeysRules, CodesDifferingOnlyInCaseAreDuplicatesAndEachKeyIsReportedInOrder
     config->SetKeyCode(5, "1A");
     config->SetKeyCode(7, "77");  // no partitions on key 7 after this
     config->SetKeyPartitions(7, {});
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(KeysRules(), *config);
     ASSERT_EQ(faults.size(), 3u);
     EXPECT_EQ(Utf8(faults[0].error),
               "Для двух или более пользователей заданы одинаковые коды управления");
@@ -102,7 +93,7 @@ TEST(KeysRules, ForOneKeyTheMissingPartitionsComeBeforeTheDuplicate) {
     ModelConfig config(12);
     config->SetKeyCode(1, "55");
     config->SetKeyCode(2, "55");
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(KeysRules(), *config);
     ASSERT_EQ(faults.size(), 4u);
     EXPECT_EQ(faults[0].focusRow, 1);
     EXPECT_EQ(faults[0].focusColumn, 4);
@@ -145,7 +136,7 @@ TEST(KeysRules, AGuessableDs1961SecretIsRefusedWithCopyProtectionOn) {
         ModelConfig config(12);
         config->SetParamNum(cmd::ow, 0, 1, c.mode);
         config->SetParamText(cmd::os, 1, 1, c.stored);
-        const Faults faults = AllFaults(*config);
+        const Faults faults = AllFaults(KeysRules(), *config);
         ASSERT_EQ(faults.size(), c.fault ? 1u : 0u);
         if (c.fault) {
             EXPECT_EQ(Utf8(faults[0].error),
@@ -163,16 +154,16 @@ TEST(KeysRules, TheFactorySecretsAreThoseInForce) {
     ModelConfig config(12);
     config->SetParamNum(cmd::ow, 0, 1, 1);
     config->SetParamText(cmd::os, 1, 1, "5C2E8A17D34B96F0");
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(KeysRules(), *config).empty());
     config->SetParamText(cmd::os, 1, 1, "1111222233334444");
-    EXPECT_EQ(AllFaults(*config).size(), 1u);
+    EXPECT_EQ(AllFaults(KeysRules(), *config).size(), 1u);
 }
 
 TEST(KeysRules, TheSecretAfterTheKeys) {
     ModelConfig config(12);
     config->SetParamNum(cmd::ow, 0, 1, 1);
     config->SetKeyCode(250, "99");
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(KeysRules(), *config);
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_EQ(faults[0].focusRow, 250);
     EXPECT_EQ(faults[1].focus, "ME_KEY_CryCode");

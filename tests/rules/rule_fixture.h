@@ -26,6 +26,17 @@ inline FirstFault FindFirstFault(RuleTable rules, const model::T_ComDevice_Confi
     return {};
 }
 
+// Every fault of every rule of a table, in the table's order.
+inline Faults AllFaults(RuleTable rules, const model::T_ComDevice_Config& config) {
+    Faults all;
+    for (const Rule rule : rules) {
+        for (Fault& fault : rule(config)) {
+            all.push_back(std::move(fault));
+        }
+    }
+    return all;
+}
+
 inline std::string Utf8(const std::string& cp1251) {
     return text::Cp1251ToUtf8(cp1251);
 }

@@ -12,18 +12,9 @@ namespace zorvel::rules {
 namespace {
 
 namespace cmd = model::cmd;
+using testing::AllFaults;
 using testing::ModelConfig;
 using testing::Utf8;
-
-Faults AllFaults(const model::T_ComDevice_Config& config) {
-    Faults all;
-    for (const Rule rule : ShleifsRules()) {
-        for (Fault& fault : rule(config)) {
-            all.push_back(std::move(fault));
-        }
-    }
-    return all;
-}
 
 // Registers radio sensor s with a radio type, as a file read would.
 void RegisterSensor(model::T_ComDevice_Config& config, int s, int radioType) {
@@ -35,7 +26,7 @@ void RegisterSensor(model::T_ComDevice_Config& config, int s, int radioType) {
 TEST(ShleifsRules, DefaultsPassOnEveryModel) {
     for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
         ModelConfig config(m);
-        EXPECT_TRUE(AllFaults(*config).empty()) << "model " << int(m);
+        EXPECT_TRUE(AllFaults(ShleifsRules(), *config).empty()) << "model " << int(m);
     }
 }
 
@@ -56,7 +47,7 @@ TEST(ShleifsRules, ADelayTypeNeedsADelayWithinItsRange) {
         ModelConfig config(5);
         config->SetLoopMode(3, c.type);
         config->SetLoopDelay(3, c.delay);
-        const Faults faults = AllFaults(*config);
+        const Faults faults = AllFaults(ShleifsRules(), *config);
         ASSERT_EQ(faults.size(), c.faulty ? 1u : 0u) << c.type << " " << c.delay;
         if (!c.faulty) {
             continue;
@@ -80,26 +71,26 @@ TEST(ShleifsRules, AnExpanderLoopsDelayIsCheckedAndTakesItsDefault) {
     config->SetExpanderFirstLoop(1, 20);
     config->SetLoopMode(21, kEntryDelayLoop);
     config->SetLoopDelay(21, 0);
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(ShleifsRules(), *config);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].focusRow, 6);  // rows 1-4 the base loops, row 5 loop 20
     StoreDefault(faults[0], *config);
     EXPECT_EQ(config->LoopDelay(21), 90);
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(ShleifsRules(), *config).empty());
 }
 
 TEST(ShleifsRules, OnlyLoopsTheGridShowsAreChecked) {
     ModelConfig config(14);
     config->SetLoopMode(40, kEntryDelayLoop);
     config->SetLoopDelay(40, 0);
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(ShleifsRules(), *config).empty());
 }
 
 TEST(ShleifsRules, ATypeTheModelDoesNotOfferCountsAsNotUsed) {
     ModelConfig config(18);
     config->SetLoopMode(1, kEntryDelayLoop);
     config->SetLoopDelay(1, 0);
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(ShleifsRules(), *config).empty());
 }
 
 TEST(ShleifsRules, TwoControlLoopsOfOnePartitionFailOnTheFirst) {
@@ -108,7 +99,7 @@ TEST(ShleifsRules, TwoControlLoopsOfOnePartitionFailOnTheFirst) {
         config->SetLoopMode(loop, kPartitionControlLoop);
         config->BindLoop(loop, 2);
     }
-    Faults faults = AllFaults(*config);
+    Faults faults = AllFaults(ShleifsRules(), *config);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(Utf8(faults[0].error), "Для раздела задано больше одного управляющего шлейфа.");
     EXPECT_EQ(Utf8(faults[0].recommendation),
@@ -118,7 +109,7 @@ TEST(ShleifsRules, TwoControlLoopsOfOnePartitionFailOnTheFirst) {
     EXPECT_EQ(faults[0].focusColumn, 1);
 
     config->BindLoop(6, 3);
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(ShleifsRules(), *config).empty());
 }
 
 TEST(ShleifsRules, WithoutPartitionsAnyTwoControlLoopsFail) {
@@ -126,7 +117,7 @@ TEST(ShleifsRules, WithoutPartitionsAnyTwoControlLoopsFail) {
     ASSERT_FALSE(HasLoopPartitions(*config));
     config->SetLoopMode(1, kPartitionControlLoop);
     config->SetLoopMode(4, kPartitionControlLoop);
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(ShleifsRules(), *config);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(Utf8(faults[0].error), "Задано больше одного управляющего шлейфа.");
     EXPECT_EQ(Utf8(faults[0].recommendation), "Измените тип шлейфа");
@@ -146,7 +137,7 @@ TEST(ShleifsRules, AControlLoopFailsAgainstAKeyOfItsPartitionUnlessAPatrolKey) {
         partitions.set(1).set(3);
         config->SetKeyPartitions(7, partitions);
         config->SetKeyMarker(7, c.marker);  // the key has no code
-        const Faults faults = AllFaults(*config);
+        const Faults faults = AllFaults(ShleifsRules(), *config);
         ASSERT_EQ(faults.size(), c.faulty ? 1u : 0u) << c.marker;
         if (c.faulty) {
             EXPECT_EQ(Utf8(faults[0].error),
@@ -166,7 +157,7 @@ TEST(ShleifsRules, ARadioSensorMustFitItsLoopsType) {
     config->SetLoopMode(6, kEntryDelayLoop);
     config->SetLoopDelay(6, 30);
     config->SetParamNum(cmd::ys, 6, 1, 5);
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(ShleifsRules(), *config);
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_EQ(Utf8(faults[0].error),
               "Для данного типа шлейфа недопустим радио-датчик указанного типа");
@@ -192,7 +183,7 @@ TEST(ShleifsRules, FaultsComeLoopByLoopThenTheExitDelay) {
     config->SetLoopMode(9, kPartitionControlLoop);
     config->BindLoop(2, 1);
     config->BindLoop(9, 1);
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(ShleifsRules(), *config);
     ASSERT_EQ(faults.size(), 3u);
     EXPECT_EQ(faults[0].focusRow, 2);
     EXPECT_EQ(faults[1].focusRow, 5);
@@ -207,7 +198,7 @@ TEST(ShleifsRules, FaultsComeLoopByLoopThenTheExitDelay) {
 TEST(ShleifsRules, TheSupervisionTimeRangeFollowsTheNetworkMode) {
     ModelConfig config(9);
     config->SetParamNum(cmd::yt, 0, 1, 50);
-    const Faults faults = AllFaults(*config);
+    const Faults faults = AllFaults(ShleifsRules(), *config);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(Utf8(faults[0].error), "Недопустимая величина времени контроля радио-канала ");
     EXPECT_EQ(Utf8(faults[0].recommendation),
@@ -216,17 +207,17 @@ TEST(ShleifsRules, TheSupervisionTimeRangeFollowsTheNetworkMode) {
     EXPECT_EQ(faults[0].focus, "E_Radio_Timer");
 
     config->SetParamNum(cmd::yb, 0, 1, 2);
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(ShleifsRules(), *config).empty());
     config->SetParamNum(cmd::yt, 0, 1, 11);
-    ASSERT_EQ(AllFaults(*config).size(), 1u);
-    StoreDefault(AllFaults(*config).front(), *config);
+    ASSERT_EQ(AllFaults(ShleifsRules(), *config).size(), 1u);
+    StoreDefault(AllFaults(ShleifsRules(), *config).front(), *config);
     EXPECT_EQ(config->ParamNum(cmd::yt, 0, 1), 60);
 }
 
 TEST(ShleifsRules, ModelsWithPartitionExitDelaysLeaveTheExitDelayToThePartitions) {
     ModelConfig config(22);
     config->SetPartitionExitDelay(1, 0);
-    EXPECT_TRUE(AllFaults(*config).empty());
+    EXPECT_TRUE(AllFaults(ShleifsRules(), *config).empty());
 }
 
 }  // namespace

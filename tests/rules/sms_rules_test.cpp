@@ -9,19 +9,10 @@ namespace zorvel::rules {
 namespace {
 
 namespace cmd = model::cmd;
+using testing::AllFaults;
 using testing::FindFirstFault;
 using testing::ModelConfig;
 using testing::Utf8;
-
-Faults AllFaults(RuleTable rules, const model::T_ComDevice_Config& config) {
-    Faults all;
-    for (const Rule rule : rules) {
-        for (Fault& fault : rule(config)) {
-            all.push_back(std::move(fault));
-        }
-    }
-    return all;
-}
 
 TEST(SmsRules, DefaultsPassOnEveryModel) {
     for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {

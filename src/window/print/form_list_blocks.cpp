@@ -4,6 +4,7 @@
 #include "model/model_counts.h"
 #include "model/options/gsm_options.h"
 #include "model/options/option_tables.h"
+#include "rules/loop_rows.h"
 #include "window/print/form_blocks.h"
 #include "window/print/form_rows.h"
 #include "window/print/form_text.h"
@@ -16,10 +17,6 @@ namespace cmd = model::cmd;
 using model::OptionTable;
 using std::to_string;
 
-// Loop types that print their delay.
-constexpr int kDelayedLoop = 1;
-constexpr int kFixedDelayLoop = 16;
-constexpr int kPatrolLoop = 14;
 // Relay type records whose relay has no time.
 constexpr model::OptionRecord kSmsRelay = 1;
 constexpr model::OptionRecord kLockRelay = 11;
@@ -61,7 +58,7 @@ FormBlock LoopsBlock(const T_ComDevice_Config& config) {
     for (int n = 1; n <= model::BaseLoopCount(); ++n) {
         const int type = config.LoopMode(n);
         std::string mode = OptionNameOfCode(OptionTable::LoopType, type);
-        if (type == kDelayedLoop || type == kFixedDelayLoop) {
+        if (rules::HasEntryDelay(type)) {
             mode += '(';
             mode += to_string(config.LoopDelay(n)) + Cp("сек.)");
         }
@@ -69,8 +66,9 @@ FormBlock LoopsBlock(const T_ComDevice_Config& config) {
         AddCell(table, partitions ? 47 : 55, mode, false, kBold);
         if (partitions) {
             const int partition = config.LoopPartition(n);
-            AddCell(table, 8, type == kPatrolLoop || partition == 0 ? "" : to_string(partition),
-                    false, kBold);
+            AddCell(table, 8,
+                    type == rules::kPatrolLoop || partition == 0 ? "" : to_string(partition), false,
+                    kBold);
         }
         AddCell(table, aliasWidth, config.LoopName(n), false, kBold);
         if (radio) {

@@ -81,6 +81,14 @@ QRadioButton* MakeRadio(Page& page, QWidget& parent, const char* name, const cha
     return button;
 }
 
+QLineEdit& EditOf(const Row& row) {
+    return static_cast<QLineEdit&>(*row.editor);
+}
+
+QComboBox& ComboOf(const Row& row) {
+    return static_cast<QComboBox&>(*row.editor);
+}
+
 Row MakeRow(Page& page, QWidget& editor, const char* caption, const char* unit,
             const char* upDownName) {
     Row row;

@@ -34,6 +34,10 @@ struct Row {
     QLabel* back = nullptr;
 };
 
+// The row's editor as what it is.
+QLineEdit& EditOf(const Row& row);
+QComboBox& ComboOf(const Row& row);
+
 // A line editor with a length limit and an input filter.
 QLineEdit* MakeEdit(QWidget& parent, const char* name, int width, int maxLength,
                     shell::InputFilter filter);

@@ -89,10 +89,6 @@ void SetNumberRange(const Row& row, std::uint8_t c, int position) {
     row.upDown->SetPosition(position);
 }
 
-QLineEdit& EditOf(const Row& row) {
-    return static_cast<QLineEdit&>(*row.editor);
-}
-
 }  // namespace
 
 PageCommon::PageCommon(PageHost& host)

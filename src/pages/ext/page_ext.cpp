@@ -96,10 +96,6 @@ Row MakeChannelRow(Page& page, QWidget& group, int n) {
     return row;
 }
 
-QComboBox& ComboOf(const Row& row) {
-    return static_cast<QComboBox&>(*row.editor);
-}
-
 void PaintCombo(QComboBox& combo, QPalette::ColorRole role) {
     QPalette palette = combo.palette();
     const QColor colour = combo.palette().color(role);
@@ -332,8 +328,7 @@ void PageEXT::Redraw_EXT() {
     ExtControls& c = *c_;
     if (ModelHas(cmd::ha)) {
         c.updateAuto->setChecked(config.ParamFlag(cmd::ha, 0, 1));
-        static_cast<QLineEdit&>(*c.updateSite.editor)
-            .setText(shell::ToQString(config.ParamText(cmd::hs, 0, 1)));
+        EditOf(c.updateSite).setText(shell::ToQString(config.ParamText(cmd::hs, 0, 1)));
     }
     if (ModelHas(cmd::mr)) {
         ComboOf(c.channel1).setCurrentIndex(config.ParamNum(cmd::mr, 1, 1));
@@ -384,8 +379,7 @@ void PageEXT::UnLoad_EXT() {
     if (ModelHas(cmd::ha)) {
         config.SetParamFlag(cmd::ha, 0, 1, c.updateAuto->isChecked());
         config.SetParamText(cmd::hs, 0, 1,
-                            LineTextOf(static_cast<QLineEdit&>(*c.updateSite.editor),
-                                       config.ParamText(cmd::hs, 0, 1)));
+                            LineTextOf(EditOf(c.updateSite), config.ParamText(cmd::hs, 0, 1)));
     }
     if (ModelHas(cmd::mr)) {
         config.SetParamNum(cmd::mr, 1, 1, ComboOf(c.channel1).currentIndex());

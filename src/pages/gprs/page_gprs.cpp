@@ -72,10 +72,6 @@ constexpr int kRadioWidth = 60;
 constexpr int kEqualColumn = 44;
 constexpr int kServerBoxInner = 6;
 
-QLineEdit& EditOf(const Row& row) {
-    return static_cast<QLineEdit&>(*row.editor);
-}
-
 // A UTF-8 text with its "%1" replaced by the number.
 QByteArray Numbered(const char* text, int number) {
     return QString::fromUtf8(text).arg(number).toUtf8();

@@ -35,8 +35,8 @@ struct GsmControls {
     Row dataMode, protocol;
     TGsmSG* grid = nullptr;
 
-    QComboBox& DataModeCombo() const { return static_cast<QComboBox&>(*dataMode.editor); }
-    QComboBox& ProtocolCombo() const { return static_cast<QComboBox&>(*protocol.editor); }
+    QComboBox& DataModeCombo() const { return ComboOf(dataMode); }
+    QComboBox& ProtocolCombo() const { return ComboOf(protocol); }
 };
 
 namespace {

@@ -22,12 +22,6 @@ namespace cmd = model::cmd;
 
 namespace {
 
-QLineEdit& EditOf(const Row& row) {
-    return static_cast<QLineEdit&>(*row.editor);
-}
-QComboBox& ComboOf(const Row& row) {
-    return static_cast<QComboBox&>(*row.editor);
-}
 QCheckBox& BoxOf(const Row& row) {
     return static_cast<QCheckBox&>(*row.editor);
 }

@@ -254,8 +254,8 @@ void PageKeys::PlaceBelowGrid() {
 void PageKeys::Redraw_Keys() {
     const model::T_ComDevice_Config& config = Host().Config();
     if (ModelHas(cmd::os)) {
-        auto& mode = static_cast<QComboBox&>(*c_->cryMode.editor);
-        auto& secret = static_cast<QLineEdit&>(*c_->cryCode.editor);
+        auto& mode = ComboOf(c_->cryMode);
+        auto& secret = EditOf(c_->cryCode);
         mode.setCurrentIndex(config.ParamNum(cmd::ow, 0, 1));
         secret.setText(QString::fromStdString(rules::CryCodeText(config.ParamText(cmd::os, 1, 1))));
         shownCryMode_ = mode.currentIndex();
@@ -274,11 +274,11 @@ void PageKeys::UnLoad_Keys() {
     }
     // Values stay as read until the user changes their control.
     model::T_ComDevice_Config& config = Host().Config();
-    const int mode = static_cast<QComboBox&>(*c_->cryMode.editor).currentIndex();
+    const int mode = ComboOf(c_->cryMode).currentIndex();
     if (mode != shownCryMode_) {
         config.SetParamNum(cmd::ow, 0, 1, mode);
     }
-    const QString secret = static_cast<QLineEdit&>(*c_->cryCode.editor).text();
+    const QString secret = EditOf(c_->cryCode).text();
     if (secret != shownCryCode_) {
         config.SetParamText(cmd::os, 1, 1, rules::CryCodeOfField(secret.toStdString()));
     }
@@ -289,7 +289,7 @@ bool PageKeys::Check_Keys(bool) {
 }
 
 void PageKeys::E_KEY_CryCodeExit() {
-    auto& edit = static_cast<QLineEdit&>(*c_->cryCode.editor);
+    auto& edit = EditOf(c_->cryCode);
     edit.setText(QString::fromStdString(
         rules::CryCodeText(rules::CryCodeOfField(edit.text().toStdString()))));
 }

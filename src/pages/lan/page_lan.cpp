@@ -80,10 +80,6 @@ constexpr int kNumberWidth = 28;
 
 const char* const kZeroAddress = "000.000.000.000";
 
-QLineEdit& EditOf(const Row& row) {
-    return static_cast<QLineEdit&>(*row.editor);
-}
-
 QRadioButton* MakeRadio(Page& page, QWidget& parent, const char* name, const char* text, int hint) {
     auto* radio = new QRadioButton(QString::fromUtf8(text), &parent);
     radio->setObjectName(name);

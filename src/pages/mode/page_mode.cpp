@@ -68,13 +68,6 @@ constexpr int kComboWidth = 250;
 constexpr int kShortComboWidth = 60;
 constexpr int kAccelValueWidth = 50;
 
-QLineEdit& EditOf(const Row& row) {
-    return static_cast<QLineEdit&>(*row.editor);
-}
-QComboBox& ComboOf(const Row& row) {
-    return static_cast<QComboBox&>(*row.editor);
-}
-
 // Places the check box on its own row as wide as the row, so that the row lights up whole; the
 // row height when shown, else 0.
 int PlaceCheck(QCheckBox& box, bool show, int left, int top, int width, int hint) {

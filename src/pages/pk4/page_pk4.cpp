@@ -63,10 +63,6 @@ constexpr int kEditMargins = 28;
 
 constexpr const char* kKeyNames[] = {"E_PK4_Key1", "E_PK4_Key2", "E_PK4_Key3", "E_PK4_Key4"};
 
-QLineEdit& EditOf(const Row& row) {
-    return static_cast<QLineEdit&>(*row.editor);
-}
-
 // An edit of hexadecimal groups: its mask admits only upper-case hexadecimal digits, so it needs
 // no character filter (which would strip the mask's separators).
 QLineEdit& MakeGroupsEdit(QWidget& parent, const char* name, HexGroups groups) {

@@ -55,8 +55,7 @@ void PageRele::Redraw_Rele() {
         c_->grid->viewport()->update();
     }
     if (ModelHas(cmd::sr)) {
-        static_cast<QComboBox&>(*c_->sirenaRadio.editor)
-            .setCurrentIndex(config.ParamNum(cmd::sr, 0, 1));
+        ComboOf(c_->sirenaRadio).setCurrentIndex(config.ParamNum(cmd::sr, 0, 1));
     }
     c_->activeKts->setChecked(config.ParamFlag(cmd::br, 0, 1));
     c_->activeTamper->setChecked(config.ParamFlag(cmd::tb, 0, 1));
@@ -98,8 +97,7 @@ void PageRele::UnLoad_Rele() {
     config.SetParamFlag(cmd::br, 0, 1, c_->activeKts->isChecked());
     config.SetParamFlag(cmd::tb, 0, 1, c_->activeTamper->isChecked());
     if (ModelHas(cmd::sr)) {
-        config.SetParamNum(cmd::sr, 0, 1,
-                           static_cast<QComboBox&>(*c_->sirenaRadio.editor).currentIndex());
+        config.SetParamNum(cmd::sr, 0, 1, ComboOf(c_->sirenaRadio).currentIndex());
     }
 }
 

@@ -121,13 +121,6 @@ QStringList LatchingItems() {
     return items;
 }
 
-QComboBox& ComboOf(const Row& row) {
-    return static_cast<QComboBox&>(*row.editor);
-}
-QLineEdit& EditOf(const Row& row) {
-    return static_cast<QLineEdit&>(*row.editor);
-}
-
 // The list of a closing popup whose value is to be stored, else nullptr.
 editors::TEditLB* AcceptedList(PopupEditor* sender) {
     auto* list = dynamic_cast<editors::TEditLB*>(sender->Editor());

@@ -67,13 +67,6 @@ constexpr int kPhoneColumn = 1;
 constexpr int kTypeColumn = 2;  // the sending mode or the event groups
 constexpr int kPartsColumn = 3;
 
-QLineEdit& EditOf(const Row& row) {
-    return static_cast<QLineEdit&>(*row.editor);
-}
-QComboBox& ComboOf(const Row& row) {
-    return static_cast<QComboBox&>(*row.editor);
-}
-
 // The stored value of the (index + 1)-th sending mode the model offers.
 int SendingModeAt(int index) {
     return model::OptionCode(OptionTable::SmsMode,

@@ -82,7 +82,11 @@ QString DefaultTmexLibraryName() {
 QStringList TmexSearchFolders() {
     QStringList folders;
     if (QCoreApplication::instance() != nullptr) {
-        folders << QCoreApplication::applicationDirPath();
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        folders << programFolder;
+#if defined(ZORVEL_READER_FOLDER)
+        folders << QDir::cleanPath(programFolder + "/" + ZORVEL_READER_FOLDER);
+#endif
     }
     return folders + SystemLibraryFolders();
 }

@@ -36,11 +36,13 @@ struct TmexState {
 };
 
 // The library's file name where the settings name none: "IBFS32.dll" on Windows; elsewhere the
-// program's own reader over the owfs 1-Wire library, built beside the program.
+// program's own reader over the owfs 1-Wire library, built beside the program and installed in its
+// private library folder.
 QString DefaultTmexLibraryName();
 
-// Where the library is looked for, in order: the program's own folder, then the system's library
-// folders. Never the current folder.
+// Where the library is looked for, in order: the program's own folder, the private library folder
+// an installed program keeps its reader in (Linux), then the system's library folders. Never the
+// current folder.
 QStringList TmexSearchFolders();
 
 // Stores the port with port type 5, loads the library named libraryName (a bare file name) from

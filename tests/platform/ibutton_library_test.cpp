@@ -81,7 +81,7 @@ TEST_F(ReaderLibrary, NeverLoadsFromTheCurrentFolderOrByAPath) {
     EXPECT_FALSE(Tmex().loaded);
 }
 
-TEST(ReaderLibraryFolders, TheProgramFolderComesFirstAndEveryFolderIsAbsolute) {
+TEST(ReaderLibraryFolders, TheProgramFolderAndItsReaderFolderComeFirstAndEveryFolderIsAbsolute) {
     int argc = 1;
     char name[] = "ibutton_library_test";
     char* argv[] = {name, nullptr};
@@ -89,6 +89,11 @@ TEST(ReaderLibraryFolders, TheProgramFolderComesFirstAndEveryFolderIsAbsolute) {
     const QStringList folders = TmexSearchFolders();
     ASSERT_FALSE(folders.isEmpty());
     EXPECT_EQ(folders.front(), QCoreApplication::applicationDirPath());
+#if !defined(_WIN32)
+    ASSERT_GE(folders.size(), 2);
+    EXPECT_TRUE(folders[1].endsWith("/zorvel-configurator")) << folders[1].toStdString();
+    EXPECT_NE(folders[1], QCoreApplication::applicationDirPath());
+#endif
     for (const QString& folder : folders) {
         EXPECT_TRUE(QDir::isAbsolutePath(folder)) << folder.toStdString();
     }

@@ -17,7 +17,7 @@ std::span<const Command> Commands() {
          RunNormalize},
         {"defaults", "defaults --model N", "writes the configuration text of the model's defaults",
          RunDefaults},
-        {"check", "check [--current N] [--key KEY] FILE",
+        {"check", "check [--current N] [--key KEY | --key-file FILE] FILE",
          "runs every page's validation rules and prints each fault; exit status 1 on a fault",
          RunCheck},
         {"decrypt", "decrypt [--current N] (--key KEY | --key-file FILE) FILE",

@@ -87,13 +87,15 @@ TEST_F(CryptoCommands, DecryptFailuresExitWithTheirStatusAndNeverShowTheKey) {
     }
 }
 
-TEST_F(CryptoCommands, DecryptTakesTheKeyFromAFileOrStandardInput) {
+TEST_F(CryptoCommands, DecryptAndCheckTakeTheKeyFromAFileOrStandardInput) {
     CryptoFileParts parts;
     parts.text = ConfigText();
     const std::string path =
         dir_.Write("k.cry", BuildCryptoFile(parts, OwnEncryptor(text::Utf8ToCp1251(kSecret))));
     const std::string keyFile = dir_.Write("key.txt", kSecret + "\r\nsecond line\r\n");
     EXPECT_EQ(RunTool({"decrypt", "--key-file", keyFile, path}).out, parts.text);
+    const auto checked = RunTool({"check", "--key-file", keyFile, path});
+    EXPECT_NE(checked.err.find(" fault(s)"), std::string::npos) << checked.err;
 
     std::istringstream typed(kSecret + "\n");
     auto* const saved = std::cin.rdbuf(typed.rdbuf());

@@ -28,17 +28,35 @@ std::string OneLine(const std::string& cp1251) {
     return utf8;
 }
 
-// Prints every fault of the pages the overall check runs for the configuration; their count.
-int ReportFaults(const model::T_ComDevice_Config& config, std::ostream& out) {
-    int faults = 0;
+void ReportLine(std::string_view caption, const std::string& error,
+                const std::string& recommendation, std::ostream& out) {
+    out << caption << '\t' << OneLine(error) << '\t' << OneLine(recommendation) << '\n';
+}
+
+std::string_view CaptionOf(rules::PageId page) {
+    for (const rules::PageRules& rules : rules::CheckAllOrder()) {
+        if (rules.page == page) {
+            return rules.caption;
+        }
+    }
+    return {};
+}
+
+// Prints what opening showed, then every fault of the pages the overall check runs for the
+// configuration; the count of both.
+int ReportFaults(const rules::Notices& notices, const model::T_ComDevice_Config& config,
+                 std::ostream& out) {
+    for (const rules::Notice& notice : notices) {
+        ReportLine(CaptionOf(notice.page), notice.error, notice.recommendation, out);
+    }
+    int faults = static_cast<int>(notices.size());
     for (const rules::PageRules& page : rules::CheckAllOrder()) {
         if (!page.runs(config.Model())) {
             continue;
         }
         for (const rules::Rule rule : page.rules) {
             for (const rules::Fault& fault : rule(config)) {
-                out << page.caption << '\t' << OneLine(fault.error) << '\t'
-                    << OneLine(fault.recommendation) << '\n';
+                ReportLine(page.caption, fault.error, fault.recommendation, out);
                 ++faults;
             }
         }
@@ -67,11 +85,12 @@ int RunCheck(CommandContext& context) {
     model::ScopedCurrentModel scoped(args->current);
     files::ScopedConfigText buffer;
     model::T_ComDevice_Config config(model::CurrentModel());
+    rules::Notices notices;
     if (const auto failed =
-            OpenConfiguration(kName, path, key, std::nullopt, config, context.err)) {
+            OpenConfiguration(kName, path, key, std::nullopt, config, context.err, &notices)) {
         return *failed;
     }
-    const int faults = ReportFaults(config, context.out);
+    const int faults = ReportFaults(notices, config, context.out);
     context.err << "model " << int(model::CurrentModel()) << ", " << faults << " fault(s)\n";
     return faults == 0 ? kExitOk : kExitFaults;
 }

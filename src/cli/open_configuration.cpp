@@ -20,12 +20,23 @@ void OpenPlain(const std::string& path, std::optional<model::ModelNumber> asMode
     files::SharedConfigText().SetText(files::ReadFileBlocks(path));
 }
 
+// Loads the buffer's text and runs what the pages do to it between opening and saving.
+void LoadAsDesktop(model::T_ComDevice_Config& config, const std::string& fileKey,
+                   rules::Notices* notices) {
+    files::LoadFormFromFile(config, fileKey);
+    rules::Notices shown = rules::OpenedAndUnloaded(config);
+    if (notices != nullptr) {
+        *notices = std::move(shown);
+    }
+}
+
 }  // namespace
 
 std::optional<int> OpenConfiguration(std::string_view command, const std::string& path,
                                      const KeyOption& key,
                                      std::optional<model::ModelNumber> asModel,
-                                     model::T_ComDevice_Config& config, std::ostream& err) {
+                                     model::T_ComDevice_Config& config, std::ostream& err,
+                                     rules::Notices* notices) {
     const bool encrypted = IsEncryptedPath(path);
     if (encrypted && !key.key) {
         err << "zorvel-cli " << command << ": " << path
@@ -35,7 +46,7 @@ std::optional<int> OpenConfiguration(std::string_view command, const std::string
     try {
         if (!encrypted) {
             OpenPlain(path, asModel);
-            files::LoadFormFromFile(config, "");
+            LoadAsDesktop(config, "", notices);
             return std::nullopt;
         }
         const files::CryptoStatus status = files::LoadCryptoFileIntoBuffer(path, *key.key);
@@ -51,7 +62,7 @@ std::optional<int> OpenConfiguration(std::string_view command, const std::string
     if (asModel) {
         model::SetCurrentModel(*asModel);
     }
-    files::LoadFormFromFile(config, *key.key);
+    LoadAsDesktop(config, *key.key, notices);
     return std::nullopt;
 }
 

@@ -115,6 +115,20 @@ std::string FormatLine(const T_ComDevice_Config& config, std::uint8_t c, int pos
     return line;
 }
 
+namespace {
+
+// One padded line per instance of the key.
+void WritePadded(const T_ComDevice_Config& config, std::uint8_t command, int count,
+                 model::ModelNumber model, std::vector<std::string>& lines) {
+    for (int pos = 0; pos < count; ++pos) {
+        std::string line = FormatLine(config, command, pos, model);
+        if (!line.empty())
+            lines.push_back(Padded(std::move(line)));
+    }
+}
+
+}  // namespace
+
 void WriteConfigText(const T_ComDevice_Config& config, std::vector<std::string>& lines,
                      model::ModelNumber model) {
     for (int c = 0; c < T_ComDevice_Config::kSlotCount; ++c) {
@@ -147,6 +161,13 @@ void WriteConfigText(const T_ComDevice_Config& config, std::vector<std::string>&
                     lines.push_back(KeyLine(row, config.Instance(command, pos), pos));
                 }
                 break;
+            case cmd::so:
+                // A configuration without event sets keeps the recipients' sending modes: written
+                // event sets would turn them into empty sets when the file is opened again.
+                if (config.HasSmsEventSets()) {
+                    WritePadded(config, command, count, model, lines);
+                }
+                break;
             case cmd::ws:
             case cmd::wk:
                 if (count > 0) {
@@ -156,11 +177,7 @@ void WriteConfigText(const T_ComDevice_Config& config, std::vector<std::string>&
                 }
                 break;
             default:
-                for (int pos = 0; pos < count; ++pos) {
-                    std::string line = FormatLine(config, command, pos, model);
-                    if (!line.empty())
-                        lines.push_back(Padded(std::move(line)));
-                }
+                WritePadded(config, command, count, model, lines);
                 break;
         }
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -120,11 +121,13 @@ void T_ComDevice_Config::ApplyDefaults(std::uint8_t command) {
             break;
         }
         case cmd::so: {
+            // Every partition the file can carry: on the expander model fewer than it has.
+            const int last = std::min(PartitionCount(), ParamLimit(cmd::so, 2, kLimitMax));
             PartitionSet all;
-            for (int p = 1; p <= PartitionCount(); ++p)
+            for (int p = 1; p <= last; ++p)
                 all.set(p);
             for (int k = 0; k < 9 && k < count; ++k) {
-                StoreSetInList(slot[k], 2, all, 1, PartitionCount());
+                StoreSetInList(slot[k], 2, all, 1, last);
             }
             if (count > 0)
                 slot[0].SetPresent(false);

@@ -60,4 +60,11 @@ bool RunPageCheck(PageHost& host, QWidget& sheet, rules::RuleTable rules,
     return true;
 }
 
+void ShowNotices(PageHost& host, const rules::Notices& notices) {
+    for (const rules::Notice& notice : notices) {
+        host.Dialogs().AskError(shell::ToQString(notice.error),
+                                shell::ToQString(notice.recommendation), true, false);
+    }
+}
+
 }  // namespace zorvel::pages

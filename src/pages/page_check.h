@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "rules/page_stores.h"
 #include "rules/rule.h"
 
 class QWidget;
@@ -25,5 +26,8 @@ void MakeFaultCellCurrent(QWidget* control, int row, int column);
 // check may go on (its default was stored).
 bool AskPageFault(PageHost& host, QWidget& sheet, const rules::Fault& fault,
                   const std::function<void()>& redraw);
+
+// Shows what a page's Redraw step stored without the user, one error dialog each.
+void ShowNotices(PageHost& host, const rules::Notices& notices);
 
 }  // namespace zorvel::pages

@@ -51,6 +51,11 @@ bool LoopTypeAllowed(int loopType) {
     return model::OptionRecordOfCode(model::OptionTable::LoopType, loopType) != 0;
 }
 
+bool LoopsHaveDelays() {
+    const model::ModelNumber m = model::CurrentModel();
+    return m < 18 || m > 20;
+}
+
 int ShownLoopType(const T_ComDevice_Config& config, int loop) {
     const int type = config.LoopMode(loop);
     return LoopTypeAllowed(type) ? type : kUnusedLoop;

@@ -19,6 +19,9 @@ inline constexpr int kPartitionControlLoop = 15;  // "УПРАВЛЕНИЕ"
 // Loops of these types have an entry delay.
 bool HasEntryDelay(int loopType);
 
+// The model keeps an entry delay per loop (all but models 18 to 20).
+bool LoopsHaveDelays();
+
 // The model offers the loop type.
 bool LoopTypeAllowed(int loopType);
 

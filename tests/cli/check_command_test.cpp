@@ -48,7 +48,8 @@ TEST(CliCheck, ReportsEveryFaultInRuleOrder) {
 }
 
 // The loops are checked loop by loop, in the order of the loops page's rows.
-TEST(CliCheck, ReportsLoopFaultsLoopByLoop) {
+// Loop 2's entry delay of 0 becomes the default delay, as saving in the desktop program stores it.
+TEST(CliCheck, ReportsLoopFaultsOfTheLoopsAsSaved) {
     const std::string path =
         WriteConfig("check_loops.ini", std::string(kHeader) +
                                            "ks1-secret\n!!-52871\ncm-1.15\nlm1-15.0\nlm2-1.0\n"
@@ -57,9 +58,7 @@ TEST(CliCheck, ReportsLoopFaultsLoopByLoop) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               "Шлейфы\tДля раздела задано больше одного управляющего шлейфа.\tИзмените тип "
-              "шлейфа или номер закрепленного раздела\n"
-              "Шлейфы\tНедопустимая величина времени задержки сработки по шлейфу.\tЗадержка "
-              "сработки по шлейфу может быть задана в диапазоне 1..180 секунд\n");
+              "шлейфа или номер закрепленного раздела\n");
 }
 
 // The phones are checked line by line, then the full set of voice types.

@@ -26,8 +26,8 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Every model's defaults are detected as that model and survive normalizing unchanged (model 14
-// drops the default `so` partitions beyond its four partitions once).
+// Every model's defaults are detected as that model and survive normalizing unchanged (model 9
+// drops the delays of its unused loops, once: normalizing again changes nothing).
 TEST(CliFileCommands, DefaultsDetectAndNormalizeForEveryModel) {
     const std::string path = TempFile("defaults.ini");
     for (int m = 1; m <= 24; ++m) {
@@ -44,9 +44,12 @@ TEST(CliFileCommands, DefaultsDetectAndNormalizeForEveryModel) {
         const auto normalized = RunTool({"normalize", "--current", "12", path});
         EXPECT_EQ(normalized.status, 0);
         EXPECT_EQ(normalized.err, "model " + std::to_string(m) + "\n");
-        if (m != 14) {
+        if (m != 9) {
             EXPECT_EQ(normalized.out, defaults.out) << "model " << m;
         }
+        WriteBytes(path, normalized.out);
+        EXPECT_EQ(RunTool({"normalize", "--current", "12", path}).out, normalized.out)
+            << "model " << m;
     }
     std::filesystem::remove(path);
 }

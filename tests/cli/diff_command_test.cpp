@@ -23,15 +23,15 @@ using testing::WriteConfig;
 
 TEST(CliDiff, ListsEveryDifferenceAndExitsOne) {
     const std::string a =
-        WriteConfig("diff_a.ini", std::string(kHeader) + "oa-Склад\nlm3-2.0\n!!-11111\n");
+        WriteConfig("diff_a.ini", std::string(kHeader) + "oa-Склад\nlm3-1.20\n!!-11111\n");
     const std::string b = WriteConfig(
-        "diff_b.ini", std::string(kHeader) + "oa-Склад 2\nlm3-2.30\n!!-22222\ngs1-10,0,0,1\n");
+        "diff_b.ini", std::string(kHeader) + "oa-Склад 2\nlm3-1.30\n!!-22222\ngs1-10,0,0,1\n");
     const CliRun run = RunDiff({"--current", "12", a, b});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out,
               "!!\tКоманда смены пароля\t********\t********\n"
               "oa\tНаименование прибора\tСклад\tСклад 2\n"
-              "lm[3].2\tРежим работы ШЛ (4 шл)\t0\t30\n"
+              "lm[3].2\tРежим работы ШЛ (4 шл)\t20\t30\n"
               "gs[1].1\tIP-адрес и порт пульта для GPRS\t\t10.0.0.1\n");
     EXPECT_NE(run.err.find("4 difference(s)"), std::string::npos);
 

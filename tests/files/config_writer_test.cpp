@@ -120,22 +120,14 @@ TEST(ConfigWriter, FormatLineOfMissingCommandOrNegativeIndexIsEmpty) {
     EXPECT_EQ(FormatLine(config, cmd::lm, 0, 12), "");
 }
 
-// Writing the configuration read from a written text gives the same text, for every model. The
-// one known exception: model 14's default `so` partitions exceed the range its schema reads.
+// Writing the configuration read from a written text gives the same text, for every model.
 TEST(ConfigWriter, RoundTripOfDefaultsIsStableForEveryModel) {
     for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
         const auto written = DefaultLines(m);
-        const auto again = ReadAndWrite(m, JoinLines(written));
-        if (m == 14) {
-            EXPECT_NE(again, written);
-            EXPECT_EQ(ReadAndWrite(m, JoinLines(again)), again);
-            EXPECT_EQ(LineStarting(written, "so1-"),
-                      Pad("so1-.1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"));
-            EXPECT_EQ(LineStarting(again, "so1-"), Pad("so1-.1,2,3,4"));
-        } else {
-            EXPECT_EQ(again, written) << "model " << int(m);
-        }
+        EXPECT_EQ(ReadAndWrite(m, JoinLines(written)), written) << "model " << int(m);
     }
+    // The expander model's recipients get the four partitions the file carries, not its sixteen.
+    EXPECT_EQ(LineStarting(DefaultLines(14), "so1-"), Pad("so1-.1,2,3,4"));
 }
 
 }  // namespace

@@ -185,6 +185,12 @@ TEST(Rebuild, SmsEventSetDefaultsAndMarkers) {
     config.Instance(cmd::so, 0).SetPresent(true);
     EXPECT_TRUE(config.HasSmsEventSets());
     EXPECT_FALSE(config.SmsEventSetsAreDefaults());
+
+    // The expander model has more partitions than the file carries for a recipient: the defaults
+    // hold the ones it carries, so that they read back as saved.
+    SetCurrentModel(14);
+    config.Rebuild(14);
+    EXPECT_EQ(config.SmsPartitions(1), all);
 }
 
 TEST(Rebuild, TextDefaults) {

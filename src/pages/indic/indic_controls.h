@@ -19,12 +19,6 @@ struct IndicControls {
 
     QGroupBox* guard2 = nullptr;  // remote indicator
     Row extIndic, extIndicOff, zone;
-    // The time read and the item showing it: a time between the items stays as read until the
-    // user picks another item.
-    struct {
-        int seconds = 0;
-        int index = -1;
-    } arming;
 
     QGroupBox* guard1 = nullptr;  // indication and signalling
     Row zummer;                   // its unit is the value label

@@ -7,12 +7,13 @@
 #include "model/commands.h"
 #include "model/parameter_schema.h"
 #include "pages/indic/indic_controls.h"
-#include "pages/indic/indic_texts.h"
 #include "pages/indic/page_indic.h"
 #include "pages/page_check.h"
 #include "pages/page_order.h"
 #include "pages/up_down.h"
+#include "rules/arming_delay.h"
 #include "rules/indic_rules.h"
+#include "rules/page_stores.h"
 #include "shell/qt_text.h"
 
 // Moving values between the page "Индикация" and the configuration, its check and handlers.
@@ -48,9 +49,8 @@ void PageIndic::Redraw_Indic() {
         c_->extIndic.upDown->SetPosition(config.ParamNum(cmd::el, 0, 1));
     }
     if (ModelHas(cmd::ed)) {
-        c_->arming = {config.ParamNum(cmd::ed, 0, 1), 0};
-        c_->arming.index = indic_texts::ArmingModeIndex(c_->arming.seconds);
-        ComboOf(c_->extIndicOff).setCurrentIndex(c_->arming.index);
+        ComboOf(c_->extIndicOff)
+            .setCurrentIndex(rules::ArmingDelayIndex(config.ParamNum(cmd::ed, 0, 1)));
     }
     if (ModelHas(cmd::ez)) {
         ComboOf(c_->zone).setCurrentIndex(config.ParamNum(cmd::ez, 0, 1) - 1);
@@ -99,10 +99,9 @@ void PageIndic::UnLoad_Indic() {
         config.SetParamNum(cmd::el, 0, 1, NumberOr(EditOf(c_->extIndic), 0));
     }
     if (ModelHas(cmd::ed)) {
-        const int index = ComboOf(c_->extIndicOff).currentIndex();
-        config.SetParamNum(
-            cmd::ed, 0, 1,
-            index == c_->arming.index ? c_->arming.seconds : indic_texts::ArmingModeSeconds(index));
+        // The page stores the time it shows: a stored time between two items becomes the nearer.
+        config.SetParamNum(cmd::ed, 0, 1,
+                           rules::ArmingDelaySeconds(ComboOf(c_->extIndicOff).currentIndex()));
     }
     if (ModelHas(cmd::ez)) {
         config.SetParamNum(cmd::ez, 0, 1, ComboOf(c_->zone).currentIndex() + 1);
@@ -134,6 +133,7 @@ void PageIndic::UnLoad_Indic() {
         config.SetParamNum(cmd::sp, 0, 1, NumberOr(EditOf(c_->agentPort), 0));
         config.SetParamText(cmd::sc, 0, 1, shell::ToCp1251(EditOf(c_->community).text()));
     }
+    rules::UnLoadNormalization(Id(), config);
 }
 
 // A duty switch that is on with a period of 0 (or none) would store "off": it is the first rule's

@@ -30,6 +30,11 @@ QString HexGroupsMask(HexGroups groups) {
     return ">" + Grouped(QString(groups.digits, 'h'), groups);
 }
 
+bool FitsHexGroups(const std::string& stored, HexGroups groups) {
+    return static_cast<int>(stored.size()) <= groups.digits &&
+           stored.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+}
+
 QString ShownHexGroups(const std::string& stored, HexGroups groups) {
     std::string text = stored;
     files::FormatGroups(text, files::kHexDigits, kSeparator, kPad, groups.groupLength,
@@ -41,6 +46,17 @@ QString CompletedHexGroups(const QString& text, HexGroups groups) {
     QString digits = QString(text).remove(QChar(kSeparator)).left(groups.digits);
     digits.replace(' ', QChar(kPad));
     return Grouped(digits.leftJustified(groups.digits, QChar(kPad)).toUpper(), groups);
+}
+
+QString HexGroupsOf(const QString& text, HexGroups groups) {
+    QString digits;
+    for (const QChar c : text.toUpper()) {
+        if (kAlphabet.find(static_cast<char>(c.unicode())) != std::string_view::npos &&
+            c.unicode() < 0x80) {
+            digits += c;
+        }
+    }
+    return CompletedHexGroups(Grouped(digits.left(groups.digits), groups), groups);
 }
 
 std::string StoredHexGroups(const QString& text, HexGroups groups) {

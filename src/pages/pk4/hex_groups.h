@@ -18,12 +18,19 @@ inline constexpr HexGroups kKeyGroups{2, 16};
 // The edit mask: upper-case hexadecimal digits in their groups.
 QString HexGroupsMask(HexGroups groups);
 
+// The stored text fits the edit's groups: hexadecimal digits, no more than the groups hold.
+bool FitsHexGroups(const std::string& stored, HexGroups groups);
+
 // A stored text as the edit shows it: padded on the left with "0", its first digits only.
 QString ShownHexGroups(const std::string& stored, HexGroups groups);
 
 // An edit's text, its blank positions as spaces, completed as leaving the edit completes it: the
 // digits position by position, "0" for a blank or missing one, exactly groups.digits of them.
 QString CompletedHexGroups(const QString& text, HexGroups groups);
+
+// The hexadecimal digits of a text, upper-case, in its groups: what an edit that showed a stored
+// text as it is takes on when the user edits it.
+QString HexGroupsOf(const QString& text, HexGroups groups);
 
 // The stored form of an edit's text: the completed text without separators.
 std::string StoredHexGroups(const QString& text, HexGroups groups);

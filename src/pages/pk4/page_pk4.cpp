@@ -128,7 +128,7 @@ void PagePK4::BuildControls() {
     QWidget& ident = *c_->ident;
     c_->identifier =
         MakeRow(*this, MakeGroupsEdit(ident, "E_PK4_Ident", kIdentGroups), "Идентификатор");
-    TrackEdits(EditOf(c_->identifier));
+    TrackEdits(EditOf(c_->identifier), kIdentGroups);
     shell::OnFocusChange(*c_->identifier.editor, [this](bool entered) {
         if (!entered) {
             E_PK4_IdentExit();
@@ -137,7 +137,7 @@ void PagePK4::BuildControls() {
     for (std::size_t k = 0; k < c_->keys.size(); ++k) {
         QLineEdit& key = MakeGroupsEdit(ident, kKeyNames[k], kKeyGroups);
         c_->keys[k] = &key;
-        TrackEdits(key);
+        TrackEdits(key, kKeyGroups);
         if (k == 0) {
             c_->key = MakeRow(*this, key, "Ключ шифрации ");
         } else {
@@ -235,10 +235,32 @@ int PagePK4::PlaceParamGroup(int top, int width) {
     return height;
 }
 
-void PagePK4::TrackEdits(QLineEdit& edit) {
-    QObject::connect(&edit, &QLineEdit::textEdited, &edit,
-                     [this, &edit] { c_->edited.insert(&edit); });
+void PagePK4::TrackEdits(QLineEdit& edit, HexGroups groups) {
+    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [this, &edit, groups] {
+        c_->edited.insert(&edit);
+        // A text shown as stored takes on the edit's groups once the user changes it.
+        if (edit.inputMask().isEmpty()) {
+            const QString digits = HexGroupsOf(edit.text(), groups);
+            edit.setInputMask(HexGroupsMask(groups));
+            edit.setText(digits);
+        }
+    });
 }
+
+namespace {
+
+// A stored text that the groups cannot hold shows as it is, without the mask, until it is edited.
+void ShowStoredHexGroups(QLineEdit& edit, const std::string& stored, HexGroups groups) {
+    if (FitsHexGroups(stored, groups)) {
+        edit.setInputMask(HexGroupsMask(groups));
+        edit.setText(ShownHexGroups(stored, groups));
+    } else {
+        edit.setInputMask({});
+        edit.setText(shell::ToQString(stored));
+    }
+}
+
+}  // namespace
 
 void PagePK4::Redraw_PK4() {
     if (!ModelHas(cmd::gi) || !c_) {
@@ -248,10 +270,10 @@ void PagePK4::Redraw_PK4() {
     const model::T_ComDevice_Config& config = Host().Config();
     c_->hide->setChecked(hideKey_);
     CB_PK4_KeyHideClick();
-    EditOf(c_->identifier).setText(ShownHexGroups(config.ParamText(cmd::gi, 0, 1), kIdentGroups));
+    ShowStoredHexGroups(EditOf(c_->identifier), config.ParamText(cmd::gi, 0, 1), kIdentGroups);
     for (std::size_t k = 0; k < c_->keys.size(); ++k) {
-        c_->keys[k]->setText(
-            ShownHexGroups(config.ParamText(cmd::gk, static_cast<int>(k) + 1, 1), kKeyGroups));
+        ShowStoredHexGroups(*c_->keys[k], config.ParamText(cmd::gk, static_cast<int>(k) + 1, 1),
+                            kKeyGroups);
     }
     SetNumber(c_->duty1, cmd::gd, 1, config.ParamNum(cmd::gd, 0, 1));
     SetNumber(c_->duty2, cmd::gd, 2, config.ParamNum(cmd::gd, 0, 2));
@@ -289,11 +311,15 @@ bool PagePK4::Check_PK4(bool) {
 
 void PagePK4::E_PK4_IdentExit() {
     QLineEdit& edit = EditOf(c_->identifier);
-    edit.setText(CompletedHexGroups(PositionalText(edit), kIdentGroups));
+    if (!edit.inputMask().isEmpty()) {
+        edit.setText(CompletedHexGroups(PositionalText(edit), kIdentGroups));
+    }
 }
 
 void PagePK4::E_PK4_KeyExit(QLineEdit& key) {
-    key.setText(CompletedHexGroups(PositionalText(key), kKeyGroups));
+    if (!key.inputMask().isEmpty()) {
+        key.setText(CompletedHexGroups(PositionalText(key), kKeyGroups));
+    }
     key.setEchoMode(hideKey_ ? QLineEdit::Password : QLineEdit::Normal);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "pages/page.h"
+#include "pages/pk4/hex_groups.h"
 
 class QLineEdit;
 
@@ -44,7 +45,7 @@ class PagePK4 : public Page {
   private:
     void BuildControls();
     // Notes the user's changes of an identifier or key edit.
-    void TrackEdits(QLineEdit& edit);
+    void TrackEdits(QLineEdit& edit, HexGroups groups);
     int PlaceIdentGroup(int top, int width);
     int PlaceParamGroup(int top, int width);
 

@@ -25,6 +25,7 @@
 #include "pages/page_rows.h"
 #include "pages/up_down.h"
 #include "rules/loop_rows.h"
+#include "rules/page_stores.h"
 #include "rules/shleifs_rules.h"
 #include "shell/dialog_service.h"
 #include "shell/hint_table.h"
@@ -93,7 +94,7 @@ constexpr model::OptionRecord kWidestTypeRecord18To20 = 6;
 const char* const kNoSensor = "---";
 
 bool HasDelayColumn() {
-    return ShleifColumn(kDelayColumn) != 0;
+    return rules::LoopsHaveDelays();
 }
 
 bool IsModel18To20() {
@@ -359,7 +360,7 @@ int PageShleifs::LoopOfRow(int r) const {
 
 void PageShleifs::Redraw_Shleifs() {
     model::T_ComDevice_Config& config = Host().Config();
-    rules::RecordExpanderLoops(config);
+    ShowNotices(Host(), rules::RedrawStores(Id(), config));
     loops_ = rules::ShownLoops(config);
     c_->grid->SetRowCount(static_cast<int>(loops_.size()) + 1);
     if (ModelHas(cmd::ys)) {
@@ -394,19 +395,6 @@ void PageShleifs::RefillRadioList() {
     }
 }
 
-int PageShleifs::CheckedLoopType(int loop) {
-    const int type = Host().Config().LoopMode(loop);
-    if (rules::LoopTypeAllowed(type)) {
-        return type;
-    }
-    Host().Config().SetLoopMode(loop, rules::kUnusedLoop);
-    const QString number = QString::number(loop);
-    Host().Dialogs().AskError("Недопустимый тип шлейфа №" + number,
-                              "Тип шлейфа №" + number + " установлен как \"НЕИСПОЛЬЗУЕМЫЙ\"", true,
-                              false);
-    return rules::kUnusedLoop;
-}
-
 void PageShleifs::DrawRow(int r) {
     const model::T_ComDevice_Config& config = Host().Config();
     editors::TShleifSG* grid = c_->grid;
@@ -419,7 +407,7 @@ void PageShleifs::DrawRow(int r) {
     }
     grid->SetCell(0, r, number);
 
-    const int type = CheckedLoopType(loop);
+    const int type = config.LoopMode(loop);
     grid->SetCell(ShleifColumn(kTypeColumn), r, LoopTypeText(type));
     editors::AssignCellEditor<editors::TShleifLB>(grid, r, ShleifColumn(kTypeColumn));
     DrawDelayCell(r, type);
@@ -466,9 +454,6 @@ void PageShleifs::DrawPartitionCell(int r, int type) {
 
 void PageShleifs::UnLoad_Shleifs() {
     model::T_ComDevice_Config& config = Host().Config();
-    for (int r = 1; r <= static_cast<int>(loops_.size()); ++r) {
-        Shleifs_SaveType(r, config.LoopMode(LoopOfRow(r)));
-    }
     if (ModelHas(cmd::xo) && !ModelHasIndexed(cmd::xo)) {
         config.SetExitDelay(NumberOr(EditOf(c_->exitDelay), 0));
     }
@@ -483,6 +468,10 @@ void PageShleifs::UnLoad_Shleifs() {
         config.SetParamNum(cmd::yt, 0, 1, NumberOr(EditOf(c_->timer), 0));
         config.SetParamNum(cmd::sx, 0, 1, ComboOf(c_->faultDelay).currentIndex());
     }
+    rules::UnLoadNormalization(Id(), config);
+    for (int r = 1; r <= static_cast<int>(loops_.size()); ++r) {
+        DrawTypeCells(r);
+    }
 }
 
 bool PageShleifs::Check_Shleifs(bool) {
@@ -492,26 +481,17 @@ bool PageShleifs::Check_Shleifs(bool) {
 void PageShleifs::Shleifs_SaveType(int r, int type) {
     model::T_ComDevice_Config& config = Host().Config();
     const int loop = LoopOfRow(r);
-    c_->grid->SetCell(ShleifColumn(kTypeColumn), r, LoopTypeText(type));
     config.SetLoopMode(loop, type);
-    if (HasDelayColumn()) {
-        if (!rules::HasEntryDelay(type)) {
-            config.SetLoopDelay(loop, 0);
-        } else if (config.LoopDelay(loop) == 0) {
-            config.SetLoopDelay(
-                loop, model::ParamLimit(model::LoopModeCommand(loop), 2, model::kLimitDef));
-        }
-        DrawDelayCell(r, type);
-    }
-    if (rules::HasLoopPartitions(config)) {
-        if (rules::LoopTypeWithoutPartition(type)) {
-            config.BindLoop(loop, 0);
-        } else if (config.LoopPartition(loop) == 0) {
-            config.BindLoop(loop, 1);
-        }
-        DrawPartitionCell(r, type);
-    }
-    // The row takes the colour of its new type.
+    rules::NormalizeLoopForType(config, loop);
+    DrawTypeCells(r);
+}
+
+void PageShleifs::DrawTypeCells(int r) {
+    const int type = Host().Config().LoopMode(LoopOfRow(r));
+    c_->grid->SetCell(ShleifColumn(kTypeColumn), r, LoopTypeText(type));
+    DrawDelayCell(r, type);
+    DrawPartitionCell(r, type);
+    // The row takes the colour of its type.
     c_->grid->viewport()->update();
 }
 

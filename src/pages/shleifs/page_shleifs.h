@@ -67,9 +67,9 @@ class PageShleifs : public Page {
     void Create_Shleifs_Columns();
     void SizeColumns(bool scrolls);
 
-    // Replaces a loop type the model does not offer by "не используется" and says so.
-    int CheckedLoopType(int loop);
     void DrawRow(int r);
+    // The type, delay and partition cells of row r, from the stored type.
+    void DrawTypeCells(int r);
     void DrawDelayCell(int r, int type);
     void DrawPartitionCell(int r, int type);
     void RefillRadioList();

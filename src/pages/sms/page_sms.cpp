@@ -23,6 +23,7 @@
 #include "pages/page_rows.h"
 #include "pages/recipient_grid.h"
 #include "pages/stored_text.h"
+#include "rules/page_stores.h"
 #include "rules/range_rule.h"
 #include "rules/sms_rules.h"
 #include "shell/hint_table.h"
@@ -264,12 +265,7 @@ void PageSMS::UnLoad_SMS() {
     if (ModelHas(cmd::sy)) {
         config.SetParamNum(cmd::sy, 0, 1, ComboOf(c_->radio).currentIndex());
     }
-    // Only event sets decide the modes: without them the modes are the recipients' own.
-    if (eventSets_) {
-        for (int i = 1; i < kGridRows; ++i) {
-            config.SetParamNum(cmd::sn, i, 1, rules::SmsSendingMode(config, i));
-        }
-    }
+    rules::UnLoadNormalization(Id(), config);
 }
 
 bool PageSMS::Check_SMS(bool) {

@@ -10,6 +10,7 @@
 #include "files/open_sequence.h"
 #include "model/device_models.h"
 #include "platform/settings_store.h"
+#include "rules/page_stores.h"
 #include "shell/dialog_fonts.h"
 #include "shell/qt_text.h"
 #include "shell/reg_device.h"
@@ -82,7 +83,8 @@ std::optional<std::string> ReadKey(const QString& path, QTextStream& err) {
     return ToCp1251(QString::fromUtf8(line));
 }
 
-// Opens the file into config as the program's open command does; an exit status on failure.
+// Opens the file into config as the program's open command does and takes it to what saving it
+// unedited would store; an exit status on failure.
 std::optional<int> OpenInput(const PrintPdfRequest& request, model::T_ComDevice_Config& config,
                              QTextStream& err) {
     std::string key;
@@ -110,6 +112,10 @@ std::optional<int> OpenInput(const PrintPdfRequest& request, model::T_ComDevice_
         return kExitNoInput;
     }
     files::LoadFormFromFile(config, key);
+    // The form shows what the pages would: what opening stores is said, as the program says it.
+    for (const rules::Notice& notice : rules::OpenedAndUnloaded(config)) {
+        Fail(err, request.input) << ToQString(notice.error) << "\n";
+    }
     return std::nullopt;
 }
 

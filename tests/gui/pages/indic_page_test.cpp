@@ -117,10 +117,11 @@ TEST_F(PagesTest, IndicationRoundTripsWhatItShows) {
     EXPECT_EQ(Find<QComboBox>("CB_Indic_Zone").currentIndex(), 1);
 }
 
-TEST_F(PagesTest, TheArmingModeShowsTheNearestItemAndStoresTheUsersChoice) {
+TEST_F(PagesTest, TheArmingModeShowsTheNearestItemAndStoresWhatItShows) {
     Show(11);
     auto& arming = Find<QComboBox>("CB_Indic_ExtIndicOff");
     ASSERT_EQ(arming.count(), 7);
+    const int seconds[] = {0, 5, 15, 30, 60, 120, 180};
     EXPECT_EQ(arming.itemText(0), "Включен всегда");
     EXPECT_EQ(arming.itemText(6), "Гашение через 180 сек");
     const struct {
@@ -133,18 +134,17 @@ TEST_F(PagesTest, TheArmingModeShowsTheNearestItemAndStoresTheUsersChoice) {
         Config().SetParamNum(cmd::ed, 0, 1, s.stored);
         main_->Redraw_All();
         EXPECT_EQ(arming.currentIndex(), s.index);
-        // Untouched, a time between the items stays as read.
+        // Saving stores the time the list shows, even untouched.
         main_->UnLoad_All();
-        EXPECT_EQ(Config().ParamNum(cmd::ed, 0, 1), s.stored);
+        EXPECT_EQ(Config().ParamNum(cmd::ed, 0, 1), seconds[s.index]);
     }
-    // Another item stores its time; the item that shows the time read keeps it.
-    const int seconds[] = {0, 5, 15, 30, 60, 120, 180};
+    // Every item stores its time.
     Config().SetParamNum(cmd::ed, 0, 1, 10);
     main_->Redraw_All();
     for (int index = 6; index >= 0; --index) {
         arming.setCurrentIndex(index);
         main_->UnLoad_All();
-        EXPECT_EQ(Config().ParamNum(cmd::ed, 0, 1), index == 2 ? 10 : seconds[index]);
+        EXPECT_EQ(Config().ParamNum(cmd::ed, 0, 1), seconds[index]);
     }
 }
 

@@ -99,7 +99,8 @@ TEST_F(Pk4PageTest, StoredIdentifiersAndKeysShowInTheirGroups) {
         const char* shown;
     } idents[] = {{"ABC", "0000-0000-0ABC"},
                   {"", "0000-0000-0000"},
-                  {"1234567890abcdef", "1234-5678-90AB"},
+                  // Longer than the groups: shown as stored until edited.
+                  {"1234567890abcdef", "1234567890abcdef"},
                   {"0123456789AB", "0123-4567-89AB"}};
     for (const auto& c : idents) {
         Config().SetParamText(cmd::gi, 0, 1, c.stored);
@@ -127,8 +128,13 @@ TEST_F(Pk4PageTest, StoredIdentifiersAndKeysShowInTheirGroups) {
     QTest::keyClicks(&key2, "1");
     Leave();
     EXPECT_EQ(key2.text(), "10-00-00-00-00-00-00-7E");
+    // Edited, a text shown as stored takes on the groups with its first digits.
     QLineEdit& ident = Edit("E_PK4_Ident");
+    EXPECT_EQ(ident.text(), "1234567890abcdef");
     ident.setFocus();
+    ident.setCursorPosition(16);
+    QTest::keyClick(&ident, Qt::Key_Backspace);
+    EXPECT_EQ(ident.text(), "1234-5678-90AB");
     ident.setCursorPosition(13);
     QTest::keyClick(&ident, Qt::Key_Backspace);  // a blank in place of the "A"
     Leave();

@@ -266,15 +266,15 @@ TEST_F(SmsPagesTest, PartitionsTheFileCannotCarryAreDisabledAndNeverStored) {
     Show(14);  // sixteen partitions, while the schema keeps partitions 1..4 of an SMS phone
     editors::TEditSG& grid = Grid("SG_SMS");
     ASSERT_EQ(grid.ColCount(), 4);
-    EXPECT_EQ(grid.Cell(3, 1), "1-16");  // the defaults
+    EXPECT_EQ(grid.Cell(3, 1), "1-4");  // the defaults: what the file carries
     auto& parts = EditorOf<TEditCLB>(OpenCell("SG_SMS", 3, 1));
     ASSERT_EQ(parts.count(), 16);
     EXPECT_TRUE(parts.IsItemEnabled(3));
     EXPECT_FALSE(parts.IsItemEnabled(4));
     EXPECT_FALSE(parts.IsItemEnabled(15));
     parts.setCurrentRow(5);
-    QTest::keyClick(&parts, Qt::Key_Space);  // a disabled item keeps its mark
-    EXPECT_TRUE(parts.Checked(5));
+    QTest::keyClick(&parts, Qt::Key_Space);  // a disabled item takes no mark
+    EXPECT_FALSE(parts.Checked(5));
     ClickBox(parts, 1);
     EXPECT_FALSE(parts.Checked(1));
     QTest::keyClick(&parts, Qt::Key_Return);

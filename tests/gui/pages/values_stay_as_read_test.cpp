@@ -1,12 +1,11 @@
 #include <QLineEdit>
-#include <algorithm>
 #include <random>
 
+#include "gui/random_config.h"
 #include "model/commands.h"
 #include "model/config_compare.h"
 #include "model/model_counts.h"
 #include "model/parameter_schema.h"
-#include "model/partition_set.h"
 #include "pages_fixture.h"
 #include "read_back.h"
 #include "text/cp1251.h"
@@ -28,66 +27,21 @@ class ValuesStayAsReadTest : public PagesTest {
     }
 };
 
-// Any value the file may hold: numbers in the schema's range, lists of up to three members,
-// addresses for the address keys and short words for the other texts.
-void FillWithRandomValues(model::T_ComDevice_Config& config, std::mt19937& rng) {
-    const auto between = [&rng](int lo, int hi) {
-        return std::uniform_int_distribution<int>(lo, hi)(rng);
-    };
-    for (int c = 0; c < model::T_ComDevice_Config::kSlotCount; ++c) {
-        const auto command = static_cast<std::uint8_t>(c);
-        const int row = model::FindParam(command, config.Model());
-        if (row < 0) {
-            continue;
-        }
-        const model::TParamImage& image = model::ParamRow(row);
-        const bool address = command == cmd::gs || command == cmd::ip || command == cmd::sa;
-        for (int pos = 0; pos < config.SlotCount(command); ++pos) {
-            model::T_ComDevice& device = config.Instance(command, pos);
-            for (std::uint8_t p = 1; p <= 2; ++p) {
-                const int lo = p == 1 ? image.Min1 : image.Min2;
-                const int hi = p == 1 ? image.Max1 : image.Max2;
-                switch (p == 1 ? image.Type1 : image.Type2) {
-                    case model::ValueType::Dig:
-                        device.SetNum(p, between(lo, hi));
-                        break;
-                    case model::ValueType::DigList: {
-                        const int first = std::max(lo, 1);
-                        const int last = std::max(first, std::min(hi, model::PartitionCount()));
-                        model::PartitionSet set;
-                        for (int k = 0; k < 3; ++k) {
-                            set.set(static_cast<std::size_t>(between(first, last)));
-                        }
-                        model::StoreSetInList(device, p, set, first, last);
-                        break;
-                    }
-                    case model::ValueType::Str:
-                    case model::ValueType::StrPlus:
-                        device.SetText(
-                            p, (address ? "10,1,2," : "A") + std::to_string(between(1, 254)));
-                        break;
-                    case model::ValueType::None:
-                        break;
-                }
-            }
-        }
-    }
-}
-
 // What the pages derive on purpose: loop delays and radio sensors from the loop type, the loops of
-// a partition from their types, and the sending modes of SMS recipients from their event sets.
+// a partition from their types, the sending modes of SMS recipients from their event sets, and the
+// remote indicator's darkening time from the item that shows it.
 bool DerivedByThePages(const model::ParamDifference& d, model::ModelNumber m) {
     const bool delay = (d.cmd == cmd::lm || d.cmd == cmd::lr) && d.ref.ends_with(".2");
     const bool sendingMode =
         d.cmd == cmd::sn && d.ref.ends_with(".1") && model::FindParam(cmd::so, m) >= 0;
-    return delay || d.cmd == cmd::yz || d.cmd == cmd::zn || sendingMode;
+    return delay || d.cmd == cmd::yz || d.cmd == cmd::zn || sendingMode || d.cmd == cmd::ed;
 }
 
 TEST_F(ValuesStayAsReadTest, AnyValueOfEveryModelComesBackUnlessThePagesDeriveIt) {
     std::mt19937 rng(7);
     for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
         Show(m);
-        FillWithRandomValues(Config(), rng);
+        zorvel::testing::FillWithRandomValues(Config(), rng);
         for (const model::ParamDifference& d : ShownAndTakenBack()) {
             if (!DerivedByThePages(d, m)) {
                 ADD_FAILURE() << "model " << int(m) << ": " << d.ref << " "

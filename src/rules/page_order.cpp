@@ -1,4 +1,4 @@
-#include "pages/page_order.h"
+#include "rules/page_order.h"
 
 #include <initializer_list>
 
@@ -6,7 +6,7 @@
 #include "model/parameter_schema.h"
 #include "rules/check_order.h"
 
-namespace zorvel::pages {
+namespace zorvel::rules {
 namespace {
 
 namespace cmd = model::cmd;
@@ -135,7 +135,7 @@ std::vector<PageId> UnLoadOrder() {
 
 std::vector<PageId> CheckOrder() {
     std::vector<PageId> pages;
-    for (const rules::PageRules& page : rules::CheckAllOrder()) {
+    for (const PageRules& page : CheckAllOrder()) {
         if (page.runs(model::CurrentModel())) {
             pages.push_back(page.page);
         }
@@ -143,4 +143,4 @@ std::vector<PageId> CheckOrder() {
     return pages;
 }
 
-}  // namespace zorvel::pages
+}  // namespace zorvel::rules

@@ -1,7 +1,5 @@
 #include "shell/ip_address_input.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -15,6 +13,10 @@ namespace {
 
 constexpr int kGroups = 4;
 constexpr int kGroupDigits = 3;
+
+bool IsDigit(QChar c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsSeparator(QChar c) {
     return c == '.' || c == ',';
@@ -55,7 +57,7 @@ class IpAddressInput : public FieldInput {
 
   protected:
     std::optional<Refusal> RefusalOf(const QString& c) const override {
-        if (c.size() == 1 && (c.at(0).isDigit() || IsSeparator(c.at(0)))) {
+        if (c.size() == 1 && (IsDigit(c.at(0)) || IsSeparator(c.at(0)))) {
             return std::nullopt;
         }
         return Refusal::NotInField;
@@ -113,7 +115,7 @@ class IpAddressInput : public FieldInput {
             return false;  // Tab and the other keys that are not characters
         }
         if (!std::all_of(typed.begin(), typed.end(),
-                         [](QChar c) { return c.isDigit() || IsSeparator(c) || c == ' '; })) {
+                         [](QChar c) { return IsDigit(c) || IsSeparator(c) || c == ' '; })) {
             return false;  // not the field's characters: refused with a hint
         }
         const QString kept = QString(typed).remove(' ');

@@ -29,6 +29,8 @@ const IpCase kCases[] = {
     {"010.020.030.040", "<home>1.2.3.4<out>", "001.002.003.004"},
     {"010.020.030.040", "<all>10.0.0.1<out>", "010.000.000.001"},
     {"010.020.030.040", "<at:9>7<out>", "010.020.007.040"},
+    // A click elsewhere ends the group being typed.
+    {"192.168.001.010", "<home>19<at:9>5<out>", "019.168.005.010"},
     // A group not yet left shows what was typed so far.
     {"000.000.000.000", "<home>192.168.1.5", "192.168.001.5"},
     // Twelve digits in a row fill the groups one after the other; a fourth digit goes on in the

@@ -37,11 +37,13 @@ QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, int maxL
     return HideOutsideFocus(*MakeEdit(parent, name, width, maxLength, filter));
 }
 
-QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, const QString& inputMask) {
+QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, const QString& inputMask,
+                          shell::InputFilter filter) {
     auto* edit = new QLineEdit(&parent);
     edit->setObjectName(name);
     edit->resize(width, kRowHeight);
     edit->setInputMask(inputMask);
+    shell::BindMaskFilter(*edit, filter);
     return HideOutsideFocus(*edit);
 }
 

@@ -13,8 +13,10 @@ namespace zorvel::pages {
 QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, int maxLength,
                           shell::InputFilter filter);
 
-// The same over a Qt input mask instead of a filter: the mask says which characters go where.
-QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, const QString& inputMask);
+// The same over a Qt input mask: the mask says which characters go where, the filter checks what
+// is typed and pasted.
+QLineEdit& MakeMaskedEdit(QWidget& parent, const char* name, int width, const QString& inputMask,
+                          shell::InputFilter filter);
 
 // Makes the edit's password echo show "*".
 void UseStarMask(QLineEdit& edit);

@@ -11,6 +11,7 @@
 #include "pages/page_rows.h"
 #include "shell/focus_colouring.h"
 #include "shell/hint_table.h"
+#include "shell/ip_address_input.h"
 #include "shell/qt_text.h"
 
 namespace zorvel::pages {
@@ -62,7 +63,7 @@ QLineEdit* MakeIpEdit(QWidget& parent, const char* name, int width) {
     auto* edit = new QLineEdit(&parent);
     edit->setObjectName(name);
     edit->resize(width, kRowHeight);
-    edit->setInputMask("000.000.000.000;_");
+    shell::BindIpAddressInput(*edit);
     return edit;
 }
 

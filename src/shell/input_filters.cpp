@@ -1,7 +1,5 @@
 #include "shell/input_filters.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 
@@ -10,12 +8,15 @@
 
 #include "files/config_reader.h"
 #include "files/lexer.h"
+#include "shell/field_input.h"
 #include "shell/qt_text.h"
 
 namespace zorvel::shell {
 namespace {
 
 constexpr unsigned char kBackspace = 8;
+
+using Refuses = std::function<std::optional<Refusal>(const QString& character)>;
 
 bool IsDigit(unsigned char c) {
     return c >= '0' && c <= '9';
@@ -24,44 +25,154 @@ bool IsHexDigit(unsigned char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// The CP1251 code of a character; none for a character the code page lacks, which every filter
-// refuses.
-std::optional<unsigned char> CodeOf(QChar c) {
-    const std::string code = ToCp1251(QString(c));
-    if (code.size() != 1 || (code[0] == '?' && c != u'?')) {
+// The CP1251 code of a character (one code point); none for a character the code page lacks,
+// which every filter refuses.
+std::optional<unsigned char> CodeOf(const QString& c) {
+    const std::string code = ToCp1251(c);
+    if (c.size() != 1 || code.size() != 1 || (code[0] == '?' && c != u'?')) {
         return std::nullopt;
     }
     return static_cast<unsigned char>(code[0]);
 }
 
-bool Refused(QChar c, const AcceptedChars& accepted) {
-    const std::optional<unsigned char> code = CodeOf(c);
-    return !code || !accepted(*code);
+// The filters of free text are what the file carries; the others are sets of their own.
+bool GuardsFileText(InputFilter filter) {
+    return filter == InputFilter::TextSpace || filter == InputFilter::Text ||
+           filter == InputFilter::DottedText || filter == InputFilter::LineText;
 }
 
-class KeyPressFilter : public QObject {
+std::optional<Refusal> RefusalOf(InputFilter filter, const QString& c) {
+    const std::optional<unsigned char> code = CodeOf(c);
+    if (code && Accepts(filter, *code)) {
+        return std::nullopt;
+    }
+    const bool notInFile = !code || files::ReadsAsLineFeed(*code) ||
+                           filter == InputFilter::DottedText || filter == InputFilter::LineText;
+    return GuardsFileText(filter) && notInFile ? Refusal::NotInFile : Refusal::NotInField;
+}
+
+QString FieldCharsOf(InputFilter filter) {
+    switch (filter) {
+        case InputFilter::PhoneNumber:
+            return "только цифры и знаки #, *, +";
+        case InputFilter::Digital:
+            return "только цифры";
+        case InputFilter::Hex:
+            return "только цифры и буквы A–F";
+        case InputFilter::HexAndStar:
+            return "только цифры, буквы A–F и знак *";
+        default:
+            return {};
+    }
+}
+
+// Which blanks at a text's ends the file drops: a "STR" value loses both, a "STR+" value the
+// trailing ones (the file key is one).
+enum class BlankEnds { Kept, Trailing, Both };
+
+BlankEnds BlankEndsOf(InputFilter filter) {
+    switch (filter) {
+        case InputFilter::TextSpace:
+        case InputFilter::LineText:
+            return BlankEnds::Trailing;
+        case InputFilter::DottedText:
+            return BlankEnds::Both;
+        default:
+            return BlankEnds::Kept;
+    }
+}
+
+bool IsBlank(QChar c) {
+    return c.unicode() <= ' ';
+}
+
+// Removes the refused characters; the caret stays after the characters before it that stay.
+RefusedChars Strip(QLineEdit& edit, const Refuses& refuses) {
+    const QString old = edit.text();
+    const int caret = edit.cursorPosition();
+    QString kept;
+    int keptBeforeCaret = 0;
+    RefusedChars refused;
+    int at = 0;
+    for (const char32_t point : old.toUcs4()) {
+        const QString c = QString::fromUcs4(&point, 1);
+        if (const std::optional<Refusal> why = refuses(c)) {
+            refused.Add(c, *why);
+        } else {
+            kept += c;
+            if (at < caret) {
+                keptBeforeCaret += static_cast<int>(c.size());
+            }
+        }
+        at += static_cast<int>(c.size());
+    }
+    if (kept != old) {
+        // setText clears the user's modification flag, which the pages read.
+        const bool modified = edit.isModified();
+        edit.setText(kept);
+        edit.setModified(modified);
+        edit.setCursorPosition(keptBeforeCaret);
+    }
+    return refused;
+}
+
+class FilterInput : public FieldInput {
   public:
-    KeyPressFilter(QObject* parent, InputFilter filter) : QObject(parent), filter_(filter) {}
+    FilterInput(QLineEdit& edit, Pastes pastes, InputFilter filter, QString quiet, BlankEnds ends)
+        : FieldInput(edit, pastes), filter_(filter), quiet_(std::move(quiet)), ends_(ends) {}
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) {
-            return QObject::eventFilter(watched, event);
+    std::optional<Refusal> RefusalOf(const QString& c) const override {
+        return shell::RefusalOf(filter_, c);
+    }
+    bool DroppedQuietly(const QString& c) const override { return quiet_.contains(c); }
+    QString FieldChars() const override { return FieldCharsOf(filter_); }
+
+    void Left() override {
+        QLineEdit& edit = Edit();
+        if (ends_ == BlankEnds::Kept || !edit.isModified()) {
+            return;
         }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint() ||
-            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            return false;  // editing and navigation keys are not characters
+        QString text = edit.text();
+        while (!text.isEmpty() && IsBlank(text.back())) {
+            text.chop(1);
         }
-        const auto accepted = [this](unsigned char c) { return Accepts(filter_, c); };
-        return std::any_of(typed.begin(), typed.end(),
-                           [&accepted](QChar c) { return Refused(c, accepted); });
+        bool leading = false;
+        while (ends_ == BlankEnds::Both && !text.isEmpty() && IsBlank(text.front())) {
+            text.remove(0, 1);
+            leading = true;
+        }
+        if (text == edit.text()) {
+            return;
+        }
+        edit.setText(text);
+        edit.setModified(true);
+        ShowFieldHint(edit, leading ? "пробелы в начале и в конце удалены: файл конфигурации их "
+                                      "не сохраняет"
+                                    : "пробелы в конце удалены: файл конфигурации их не сохраняет");
     }
 
   private:
     InputFilter filter_;
+    QString quiet_;
+    BlankEnds ends_;
 };
+
+// The literal characters of a Qt input mask: everything that is not a mask character or case
+// switch, and what a backslash escapes.
+QString MaskLiterals(const QString& mask) {
+    static const QString kMaskChars = "AaNnXx90Dd#HhBb<>!";
+    QString literals;
+    const QString chars = mask.section(';', 0, 0);
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        if (chars.at(i) == '\\' && i + 1 < chars.size()) {
+            literals += chars.at(++i);
+        } else if (!kMaskChars.contains(chars.at(i))) {
+            literals += chars.at(i);
+        }
+    }
+    return literals;
+}
 
 }  // namespace
 
@@ -94,39 +205,34 @@ bool Accepts(InputFilter filter, unsigned char c) {
 }
 
 void FilterEditText(QLineEdit& edit, const AcceptedChars& accepted) {
-    const QString old = edit.text();
-    const int caret = edit.cursorPosition();
-    QString kept = old;
-    for (qsizetype i = kept.size() - 1; i >= 0; --i) {
-        if (Refused(kept.at(i), accepted)) {
-            kept.remove(i, 1);
+    Strip(edit, [&accepted](const QString& c) -> std::optional<Refusal> {
+        const std::optional<unsigned char> code = CodeOf(c);
+        if (code && accepted(*code)) {
+            return std::nullopt;
         }
-    }
-    if (kept == old) {
-        return;
-    }
-    // setText clears the user's modification flag, which the pages read.
-    const bool modified = edit.isModified();
-    edit.setText(kept);
-    edit.setModified(modified);
-    if (kept.size() < caret) {
-        edit.setCursorPosition(std::max<int>(static_cast<int>(kept.size()) - 1, 0));
-    } else {
-        edit.setCursorPosition(caret);
-    }
+        return Refusal::NotInField;
+    });
 }
 
 void BindKeyPressFilter(QLineEdit& edit, InputFilter filter) {
-    edit.installEventFilter(new KeyPressFilter(&edit, filter));
+    new FilterInput(edit, Pastes::Untouched, filter, {}, BlankEnds::Kept);
 }
 
 void BindInputFilter(QLineEdit& edit, InputFilter filter) {
-    BindKeyPressFilter(edit, filter);
-    // Only what the user types, pastes or drops: a value read from a file stays as read until the
-    // user changes it.
+    new FilterInput(edit, Pastes::Checked, filter, {}, BlankEndsOf(filter));
+    // Whatever still gets past the checks of the ways in; a value read from a file stays as read
+    // until the user changes it.
     QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit, filter] {
-        FilterEditText(edit, [filter](unsigned char c) { return Accepts(filter, c); });
+        const RefusedChars refused =
+            Strip(edit, [filter](const QString& c) { return RefusalOf(filter, c); });
+        if (!refused.Empty()) {
+            HintRefused(edit, refused.HintText(FieldCharsOf(filter)));
+        }
     });
+}
+
+void BindMaskFilter(QLineEdit& edit, InputFilter filter) {
+    new FilterInput(edit, Pastes::Checked, filter, MaskLiterals(edit.inputMask()), BlankEnds::Kept);
 }
 
 }  // namespace zorvel::shell

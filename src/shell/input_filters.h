@@ -4,9 +4,10 @@
 
 class QLineEdit;
 
-// The character filters of the edit fields: each accepts a set of CP1251 codes, refuses any other
-// typed character and strips any other character after a change by the user (a paste). Backspace
-// always passes; a character the code page lacks never does.
+// The character filters of the edit fields: each accepts a set of CP1251 codes. A typed character
+// outside the set is refused, a paste keeps what the set accepts before it is cut to the field's
+// length, and a hint at the field names what was refused and why. Backspace always passes; a
+// character the code page lacks never does.
 namespace zorvel::shell {
 
 using AcceptedChars = std::function<bool(unsigned char)>;
@@ -27,15 +28,20 @@ enum class InputFilter {
 // Whether the filter accepts the CP1251 code.
 bool Accepts(InputFilter filter, unsigned char code);
 
-// Removes every character outside the accepted set from the edit's text; when the text became
-// shorter than the old caret position, the caret goes to the new length - 1.
+// Removes every character outside the accepted set from the edit's text; the caret keeps its
+// place after the characters that stay.
 void FilterEditText(QLineEdit& edit, const AcceptedChars& accepted);
 
-// The _KeyPress half: typed characters outside the set are swallowed.
+// Typed characters outside the set are refused, with a hint; pastes pass as they come.
 void BindKeyPressFilter(QLineEdit& edit, InputFilter filter);
 
-// Both halves: the key press filter and the strip after every change the user makes; a text set
-// by the program stays as it is.
+// Typing and every way of pasting are checked; a text set by the program stays as it is. Blanks at
+// the ends of a text that the file does not keep are removed, visibly and with a hint, when the
+// user leaves the field.
 void BindInputFilter(QLineEdit& edit, InputFilter filter);
+
+// The same for an edit with an input mask, which places the characters: its separators pass as
+// typed and drop quietly out of pastes, so "0123-4567" and "01234567" paste alike.
+void BindMaskFilter(QLineEdit& edit, InputFilter filter);
 
 }  // namespace zorvel::shell

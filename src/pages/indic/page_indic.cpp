@@ -13,6 +13,7 @@
 #include "pages/indic/indic_texts.h"
 #include "pages/page_geometry.h"
 #include "pages/page_order.h"
+#include "pages/server_edits.h"
 #include "pages/up_down.h"
 #include "shell/hint_table.h"
 #include "shell/place_row.h"
@@ -195,11 +196,8 @@ void PageIndic::BuildControls() {
     c_->community = MakeRow(
         *this, *MakeEdit(snmp, "E_SNMP_community", kCommunityWidth, 16, InputFilter::TextSpace),
         "Сообщество ");
-    auto* address = new QLineEdit(&snmp);
-    address->setObjectName("E_SNMP_addr_mng");
-    address->resize(kAddressWidth, kRowHeight);
-    address->setInputMask("999.999.999.999;0");
-    c_->managerAddress = MakeRow(*this, *address, "Адрес SNMP-менеджера");
+    c_->managerAddress =
+        MakeRow(*this, *MakeIpEdit(snmp, "E_SNMP_addr_mng", kAddressWidth), "Адрес SNMP-менеджера");
     c_->managerPort =
         MakeRow(*this, *MakeEdit(snmp, "E_SNMP_port_mng", kPortEditWidth, 5, InputFilter::Digital),
                 "Порт менеджера");

@@ -90,8 +90,8 @@ void PageKeys::BuildControls() {
         MakeGroup(Sheet(), "GB_KEY_Cry", "Параметры использования интерфейса TouchMemory", 720);
     c_->cryMode = MakeRow(*this, *MakeCombo(*c_->cry, "CB_KEY_CryMode", kCryModeWidth, kCryModes),
                           "Режим TouchMemory");
-    QLineEdit& secret =
-        MakeMaskedEdit(*c_->cry, rules::kCryCodeEdit, kCryCodeWidth, ">hhhh-hhhh-hhhh-hhhh");
+    QLineEdit& secret = MakeMaskedEdit(*c_->cry, rules::kCryCodeEdit, kCryCodeWidth,
+                                       ">hhhh-hhhh-hhhh-hhhh", shell::InputFilter::Hex);
     shell::OnFocusChange(secret, [this](bool entered) {
         if (!entered) {
             E_KEY_CryCodeExit();

@@ -63,12 +63,13 @@ constexpr int kEditMargins = 28;
 
 constexpr const char* kKeyNames[] = {"E_PK4_Key1", "E_PK4_Key2", "E_PK4_Key3", "E_PK4_Key4"};
 
-// An edit of hexadecimal groups: its mask admits only upper-case hexadecimal digits, so it needs
-// no character filter (which would strip the mask's separators).
+// An edit of hexadecimal groups: its mask places upper-case hexadecimal digits between the
+// separators, the filter names what it refuses.
 QLineEdit& MakeGroupsEdit(QWidget& parent, const char* name, HexGroups groups) {
     auto* edit = new QLineEdit(&parent);
     edit->setObjectName(name);
     edit->setInputMask(HexGroupsMask(groups));
+    shell::BindMaskFilter(*edit, InputFilter::Hex);
     const QString widest = ShownHexGroups({}, groups);
     edit->resize(edit->fontMetrics().horizontalAdvance(widest) + kEditMargins, kRowHeight);
     return *edit;

@@ -70,21 +70,17 @@ TEST_P(InputFilterTest, PastingStripsRefusedCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(EachFilter, InputFilterTest, ::testing::ValuesIn(kCases));
 
-TEST(FilterEditText, PasteIntoDigitsLeavesDigitsAndPutsTheCaretBeforeTheEnd) {
+TEST(FilterEditText, AStripKeepsTheCaretAfterTheCharactersBeforeIt) {
     QLineEdit edit;
     BindInputFilter(edit, InputFilter::Digital);
     edit.insert("12ab");
     EXPECT_EQ(edit.text(), "12");
-    EXPECT_EQ(edit.cursorPosition(), 1);
-}
-
-TEST(FilterEditText, KeepsTheCaretWhenTheTextStaysLongEnough) {
-    QLineEdit edit;
-    edit.setText("1a2345");
-    edit.setCursorPosition(4);
+    EXPECT_EQ(edit.cursorPosition(), 2);
+    edit.setText("1a23b45");
+    edit.setCursorPosition(5);  // after "b"
     FilterEditText(edit, [](unsigned char c) { return c >= '0' && c <= '9'; });
     EXPECT_EQ(edit.text(), "12345");
-    EXPECT_EQ(edit.cursorPosition(), 4);
+    EXPECT_EQ(edit.cursorPosition(), 3);
 }
 
 TEST(FilterEditText, KeyPressFilterAloneLetsAPasteThrough) {

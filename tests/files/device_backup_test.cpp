@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/config_text.h"
 #include "files/config_text_buffer.h"
-#include "files/config_writer.h"
-#include "files/text_routines.h"
-#include "model/com_device_config.h"
-#include "model/commands.h"
 #include "text/cp1251.h"
 
 namespace zorvel::files {
@@ -52,33 +49,22 @@ TEST(BackupsToRemove, TheOldestGoBeyondTheKeepCountAndOtherFilesStay) {
     EXPECT_EQ(BackupsToRemove(names, 0).size(), 5u);
 }
 
-std::string ConfigText(model::ModelNumber m, const std::string& aliasUtf8,
-                       const std::string& identifier) {
-    const model::ScopedCurrentModel current(m);
-    model::T_ComDevice_Config config(m);
-    config.SetParamText(model::cmd::oa, 0, 1, text::Utf8ToCp1251(aliasUtf8));
-    config.SetParamText(model::cmd::gi, 0, 1, identifier);
-    std::vector<std::string> lines;
-    WriteConfigText(config, lines, m);
-    return JoinLines(lines);
-}
-
 TEST(SummarizeConfigText, NamesModelAliasAndIdentifierAndLeavesTheProgramAsItWas) {
     const model::ScopedCurrentModel current(12);
     const ScopedConfigText buffer;
     SharedConfigText().SetText("kept");
 
-    const BackupSummary summary = SummarizeConfigText(ConfigText(16, "Склад", "12AB"));
+    const BackupSummary summary = SummarizeConfigText(ConfigTextWith(16, "Склад", "12AB"));
     EXPECT_EQ(summary.model, 16);
     EXPECT_EQ(summary.alias, text::Utf8ToCp1251("Склад"));
     EXPECT_EQ(summary.identifier, "0000-0000-12AB");
     EXPECT_EQ(model::CurrentModel(), 12);
     EXPECT_EQ(SharedConfigText().Text(), "kept\r\n");
 
-    EXPECT_EQ(SummarizeConfigText(ConfigText(12, "", "")).identifier, "");
-    EXPECT_EQ(SummarizeConfigText(ConfigText(22, "Name", "12AB")).identifier, "");  // no `gi`
+    EXPECT_EQ(SummarizeConfigText(ConfigTextWith(12, "", "")).identifier, "");
+    EXPECT_EQ(SummarizeConfigText(ConfigTextWith(22, "Name", "12AB")).identifier, "");  // no `gi`
     // Byte 0 ends a line, as when such a file is opened.
-    std::string zeroEnded = ConfigText(16, "Zero", "FF");
+    std::string zeroEnded = ConfigTextWith(16, "Zero", "FF");
     std::replace(zeroEnded.begin(), zeroEnded.end(), '\n', '\0');
     EXPECT_EQ(SummarizeConfigText(zeroEnded).alias, "Zero");
 

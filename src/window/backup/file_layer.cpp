@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/drop_cached_data.h"
+
 namespace zorvel::shell {
 namespace {
 
@@ -34,6 +36,12 @@ std::optional<QByteArray> FileLayer::Read(const QString& path) const {
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<QByteArray> FileLayer::ReadBack(const QString& path) const {
+    // A failed request leaves the cache; the read below still tells a file that is gone.
+    platform::DropCachedData(path);
+    return Read(path);
 }
 
 FileFault FileLayer::Write(const QString& path, const QByteArray& bytes, bool flush) {

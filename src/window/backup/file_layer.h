@@ -19,6 +19,9 @@ class FileLayer {
     virtual bool IsFile(const QString& path) const;
     // The whole file; nothing when it cannot be read.
     virtual std::optional<QByteArray> Read(const QString& path) const;
+    // The file as the storage device holds it: what the system caches of it is dropped first,
+    // where the system allows.
+    std::optional<QByteArray> ReadBack(const QString& path) const;
     // As WriteFileSafely: a failure leaves the file that was there.
     virtual FileFault Write(const QString& path, const QByteArray& bytes, bool flush);
     // Makes the folder and those above it; whether it is there afterwards.

@@ -66,7 +66,7 @@ DeviceWriteReport WriteToDevice(const QString& root, const QByteArray& text,
         report.outcome = Outcome::WriteFailed;
         return report;
     }
-    const std::optional<QByteArray> readBack = Files().Read(configPath);
+    const std::optional<QByteArray> readBack = Files().ReadBack(configPath);
     if (!readBack) {
         report.outcome = Outcome::ReadBackFailed;
         return report;

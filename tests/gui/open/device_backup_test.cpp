@@ -282,7 +282,8 @@ TEST_F(DeviceBackupTest, TheListOfCopiesOpensOneAndComparesOneWithThePages) {
     TFormMain& main = ShowDeviceConfig();
     QList<QStringList> rows;
     runner_.Then(PickCopy(&rows, 0, "B_OpenBackup"));
-    main.mnu_BackupsClick();
+    main.findChild<QAction*>("mnu_Backups")->trigger();
+    EXPECT_EQ(main.findChild<QAction*>("mnu_Backups")->text(), "Резервные копии...");
     EXPECT_TRUE(rows.isEmpty());
     EXPECT_EQ(
         main.Backups().findChild<QLabel*>("L_BackupFolder")->text(),

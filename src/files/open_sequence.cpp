@@ -49,9 +49,12 @@ void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& file
 }
 
 void LoadDetachedFromFile(const std::string& path, model::T_ComDevice_Config& config) {
+    LoadDetachedFromText(ReadFileBlocks(path), config);
+}
+
+void LoadDetachedFromText(std::string_view text, model::T_ComDevice_Config& config) {
     const model::ScopedCurrentModel keepModel(model::CurrentModel());
     const ScopedConfigText keepText;
-    const std::string text = ReadFileBlocks(path);
     // Set directly: the switch notification would tell the program a new model is current.
     model::SetCurrentModel(DetectModelFromText(text));
     SharedConfigText().SetText(text);

@@ -26,5 +26,7 @@ void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& file
 // would, while the current model and the shared text buffer stay as they were (a file to compare
 // with). Throws FileReadError.
 void LoadDetachedFromFile(const std::string& path, model::T_ComDevice_Config& config);
+// The same for a text already read.
+void LoadDetachedFromText(std::string_view text, model::T_ComDevice_Config& config);
 
 }  // namespace zorvel::files

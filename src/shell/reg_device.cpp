@@ -17,6 +17,8 @@ constexpr const char* kTmexLibrary = "TmexLibrary";
 constexpr const char* kDefaultChannelKey = "DefaultChannelKey";
 constexpr const char* kFactoryPassword = "FactoryPassword";
 constexpr const char* kDs1961FactorySecrets = "Ds1961FactorySecrets";
+constexpr const char* kBackupFolder = "BackupFolder";
+constexpr const char* kBackupKeep = "BackupKeep";
 constexpr const char* kMaskIdentNames[] = {"MaskIdent1", "MaskIdent2", "MaskIdent3", "MaskIdent4"};
 constexpr int kMaskElementMax = kMaskSuffix;
 
@@ -102,6 +104,10 @@ void T_RegDevice::Load() {
         factorySecrets << ToQString(secret);
     }
     Ds1961FactorySecrets = store_.value(kDs1961FactorySecrets, factorySecrets).toStringList();
+    BackupFolder = store_.value(kBackupFolder, BackupFolder).toString();
+    bool keepRead = false;
+    const int keep = store_.value(kBackupKeep, kDefaultBackupKeep).toInt(&keepRead);
+    BackupKeep = keepRead && keep >= 1 && keep <= kMaxBackupKeep ? keep : kDefaultBackupKeep;
     for (const model::TDeviceImage& row : model::DeviceModelTable()) {
         if (!IsModelRow(row)) {
             continue;
@@ -120,6 +126,8 @@ void T_RegDevice::Save() {
     store_.setValue(kDefaultChannelKey, DefaultChannelKey);
     store_.setValue(kFactoryPassword, FactoryPassword);
     store_.setValue(kDs1961FactorySecrets, Ds1961FactorySecrets);
+    store_.setValue(kBackupFolder, BackupFolder);
+    store_.setValue(kBackupKeep, BackupKeep);
     for (const model::TDeviceImage& row : model::DeviceModelTable()) {
         if (!IsModelRow(row)) {
             continue;

@@ -62,6 +62,12 @@ class T_RegDevice {
     QString FactoryPassword;
     QStringList Ds1961FactorySecrets;
     std::array<T_ModelSettings, model::kDetectionModel + 1> Models;
+    // Copies of a device's file are kept here before it is replaced, the newest BackupKeep of each
+    // device. The caller sets the default folder before Load.
+    QString BackupFolder;
+    std::int32_t BackupKeep = kDefaultBackupKeep;
+    static constexpr std::int32_t kDefaultBackupKeep = 20;
+    static constexpr std::int32_t kMaxBackupKeep = 999;
 
   private:
     QSettings& store_;

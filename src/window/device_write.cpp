@@ -6,6 +6,7 @@
 #include "shell/button_captions.h"
 #include "shell/button_face.h"
 #include "shell/dialog_fonts.h"
+#include "window/backup/file_layer.h"
 
 namespace zorvel::shell {
 namespace {
@@ -80,9 +81,9 @@ void TFormLogicalDisks::BtnCancelClick() {
 
 FileFault WriteDeviceFiles(const QString& root, const QByteArray& configText) {
     const QDir folder(root);
-    const FileFault fault = WriteFileSafely(folder.filePath("config.ini"), configText, true);
+    const FileFault fault = Files().Write(folder.filePath(kDeviceConfigName), configText, true);
     if (fault == FileFault::None) {
-        WriteFileSafely(folder.filePath("clock.txt"), QByteArray(kClockFileText), true);
+        Files().Write(folder.filePath("clock.txt"), QByteArray(kClockFileText), true);
     }
     return fault;
 }

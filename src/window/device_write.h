@@ -44,6 +44,9 @@ class TFormLogicalDisks : public QDialog {
     QList<platform::RemovableDisk> disks_;
 };
 
+// The device's configuration in the root of its disk.
+inline constexpr char kDeviceConfigName[] = "config.ini";
+
 // The marker file a device expects beside its configuration: exactly these 21 bytes.
 inline constexpr char kClockFileText[] = "DEVOR KVRT clock file";
 

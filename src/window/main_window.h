@@ -32,6 +32,7 @@ namespace zorvel::shell {
 class BitButton;
 class FindingsWindow;
 class TDialogConfig;
+class TFormBackups;
 struct Finding;
 class OpenFileListView;
 class T_RegDevice;
@@ -111,6 +112,11 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void mnu_CheckAllClick();
     FindingsWindow& Findings();
 
+    // The copies of the devices' files (main_window_backups.cpp): one is opened on the pages or
+    // compared with them.
+    void mnu_BackupsClick();
+    TFormBackups& Backups();
+
     // The settings dialog (main_window_settings.cpp).
     void mnu_ConfigClick();
     TDialogConfig& DialogConfig() { return *DialogConfig_; }
@@ -152,6 +158,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void LoadFormFromFile(const QString& fileKey);
     CryptoLoadResult LoadEncrypted(const QString& path, QString& key, bool exitOnCancel);
     bool OpenListFile(const QString& path, bool encrypted);
+    // Opens a configuration file on the pages; an unreadable one is reported.
+    void OpenFile(const QString& path);
     void ShowOpenedFile(const QString& path, ConfigOrigin origin);
     void ShowDefaults();
     QByteArray ConfigurationText() const;
@@ -179,6 +187,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QFileDialog* SaveDialog1_ = nullptr;
     TFormLogicalDisks* LogicalDisks_ = nullptr;
     FindingsWindow* findings_ = nullptr;
+    TFormBackups* Backups_ = nullptr;
     TDialogConfig* DialogConfig_ = nullptr;
     bool saveFolderSet_ = false;  // the save dialog's first folder is chosen once per run
     print::TFormPrint* PrintStep_ = nullptr;

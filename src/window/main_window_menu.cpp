@@ -12,6 +12,7 @@
 #include "shell/form_dialog_set_key_config.h"
 #include "shell/qt_text.h"
 #include "shell/reg_device.h"
+#include "window/backup/backup_texts.h"
 #include "window/main_window.h"
 
 namespace zorvel::shell {
@@ -40,6 +41,8 @@ void TFormMain::BuildMenu() {
             &TFormMain::mnu_CompareClick);
     connect(AddCommand(*file, "mnu_CheckAll", "Проверить"), &QAction::triggered, this,
             &TFormMain::mnu_CheckAllClick);
+    connect(AddCommand(*file, "mnu_Backups", backup_texts::kMenuItem), &QAction::triggered, this,
+            &TFormMain::mnu_BackupsClick);
     file->addSeparator();
     connect(AddCommand(*file, "mnu_Exit", "Вы&ход"), &QAction::triggered, this, &QWidget::close);
 

@@ -194,6 +194,10 @@ void TFormMain::OpenFileDirectly() {
     if (path.isEmpty()) {
         return;
     }
+    OpenFile(path);
+}
+
+void TFormMain::OpenFile(const QString& path) {
     files::SharedConfigText().Clear();
     try {
         if (IsEncryptedFileName(path)) {

@@ -10,6 +10,7 @@
 #include "shell/form_ok_message.h"
 #include "shell/qt_text.h"
 #include "shell/reg_device.h"
+#include "window/backup/verified_write.h"
 #include "window/device_write.h"
 #include "window/main_window.h"
 #include "window/save_config.h"
@@ -92,17 +93,8 @@ void TFormMain::B_SaveToDeviceClick() {
     if (root.isEmpty()) {
         return;
     }
-    if (const FileFault fault = WriteDeviceFiles(root, ConfigurationText());
-        fault != FileFault::None) {
-        ReportFileFault(*dialogs_, fault);
-        return;
-    }
-    dialogs_->AskOk("Операция выполнена успешно\nФайлы записаны в устройство",
-                    "Для применения настроек необходимо:\n"
-                    "- на компьютере выполнить «безопасное извлечение устройства»\n"
-                    "- отключить кабель USB\n"
-                    "- выключить и снова включить питание прибора",
-                    false, TFormOkMessage::kCaptionFinish, TFormOkMessage::kAlignLeft);
+    const BackupPlace place{settings_.BackupFolder, settings_.BackupKeep};
+    ReportDeviceWrite(*dialogs_, WriteToDevice(root, ConfigurationText(), place), place);
 }
 
 void TFormMain::B_DefaultClick() {

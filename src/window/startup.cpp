@@ -11,6 +11,7 @@
 #include "shell/qt_text.h"
 #include "shell/qt_translations.h"
 #include "shell/reg_device.h"
+#include "window/backup/device_backups.h"
 #include "window/main_window.h"
 
 namespace zorvel::shell {
@@ -37,6 +38,7 @@ std::unique_ptr<Configurator> StartConfigurator(const QStringList& arguments) {
     c->store = platform::OpenSettingsStore(ToQString(model::DeviceModel(0).RegistryKey));
     c->settings = std::make_unique<T_RegDevice>(*c->store);
     c->settings->ProgramDir = platform::ProgramFolder();
+    c->settings->BackupFolder = DefaultBackupFolder();
     c->settings->Load();
     HandSecretsToCore(*c->settings);
 

@@ -21,15 +21,17 @@
 #include "shell/hint_table.h"
 #include "shell/input_filters.h"
 #include "shell/qt_text.h"
+#include "window/backup/backup_texts.h"
 #include "window/settings/select_path_tree.h"
 #include "window/settings/settings_hints.h"
 
 namespace zorvel::shell {
 namespace {
 
-constexpr QSize kClientSize{719, 546};
+constexpr QSize kClientSize{719, 610};
 constexpr QSize kButtonSize{160, 45};
-constexpr int kButtonTop = 494;
+constexpr int kButtonTop = 558;
+constexpr int kBackupTop = 496;
 constexpr int kTagRefuse = 1;
 constexpr int kTagApply = 2;
 // Typing into the folder edit stops here; a folder chosen in the tree may be longer.
@@ -228,6 +230,8 @@ void TDialogConfig::BuildControls() {
     ST_Example_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SetHelp(*ST_Example_, 2130);
 
+    BuildBackupControls();
+
     B_OK_ = new BitButton("B_OK", kTagApply, GlyphLayout::Left, this);
     B_Cancel_ = new BitButton("B_Cancel", kTagRefuse, GlyphLayout::Left, this);
     PlaceButtonPair(*B_OK_, *B_Cancel_, kClientSize.width(), kButtonTop, kButtonSize);
@@ -243,8 +247,33 @@ void TDialogConfig::BuildControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{
              CB_HideHint_, ME_PortTM_, RB_OpenNormal_, RB_OpenList_, CB_SaveMask_, E_SavePath_,
              E_MaskPref_, E_MaskSuff_, E_MaskDelimiter_[0], E_MaskDelimiter_[1],
-             E_MaskDelimiter_[2]}) {
+             E_MaskDelimiter_[2], E_BackupPath_, E_BackupKeep_}) {
         TrackFocus(*control);
+    }
+}
+
+// The copies of the device's file: their folder and how many of each device stay.
+void TDialogConfig::BuildBackupControls() {
+    auto* folderLabel = MakeLabel(this, "L_BackupPath", backup_texts::kSettingsFolder,
+                                  {16, kBackupTop + 2, 220, 22});
+    E_BackupPath_ = MakeEdit(this, "E_BackupPath", {240, kBackupTop, 420, 24});
+    folderLabel->setBuddy(E_BackupPath_);
+    auto* folderButton = new BitButton("B_BackupPath", 0, GlyphLayout::Left, this);
+    folderButton->setGeometry(666, kBackupTop - 2, 28, 28);
+    folderButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    connect(folderButton, &QPushButton::clicked, this, [this] { B_BackupPathClick(); });
+    auto* keepLabel = MakeLabel(this, "L_BackupKeep", backup_texts::kSettingsKeep,
+                                {16, kBackupTop + 32, 220, 22});
+    E_BackupKeep_ = MakeEdit(this, "E_BackupKeep", {240, kBackupTop + 30, 50, 24});
+    E_BackupKeep_->setMaxLength(3);
+    BindInputFilter(*E_BackupKeep_, InputFilter::Digital);
+    keepLabel->setBuddy(E_BackupKeep_);
+    for (QWidget* w : std::initializer_list<QWidget*>{folderLabel, E_BackupPath_}) {
+        SetHelp(*w, 2140);
+    }
+    SetHelp(*folderButton, 2141);
+    for (QWidget* w : std::initializer_list<QWidget*>{keepLabel, E_BackupKeep_}) {
+        SetHelp(*w, 2142);
     }
 }
 
@@ -271,6 +300,8 @@ void TDialogConfig::FormShow() {
     savedHideHint_ = settings_.HideHint;
     CB_HideHint_->setChecked(settings_.HideHint);
     ME_PortTM_->setText(QString::number(settings_.PortTM));
+    E_BackupPath_->setText(settings_.BackupFolder);
+    E_BackupKeep_->setText(QString::number(settings_.BackupKeep));
     model::ModelNumber shown = model::CurrentModel();
     if (TabOf(shown) < 0) {
         shown = tabs_.begin()->first;
@@ -394,6 +425,13 @@ void TDialogConfig::B_OKClick() {
     settings_.PortTM = ME_PortTM_->text().toInt();
     settings_.HideHint = CB_HideHint_->isChecked();
     actions_.showHints(!settings_.HideHint);
+    // An emptied folder or a count of 0 keeps what was stored.
+    if (const QString folder = E_BackupPath_->text().trimmed(); !folder.isEmpty()) {
+        settings_.BackupFolder = folder;
+    }
+    if (const int keep = E_BackupKeep_->text().toInt(); keep >= 1) {
+        settings_.BackupKeep = keep;
+    }
     StoreModelSettings(shownModel_);
     settings_.Save();
     actions_.reloadReader();
@@ -413,13 +451,21 @@ void TDialogConfig::reject() {
 }
 
 // Nothing chosen in the tree keeps the folder as it was.
-void TDialogConfig::B_SavePathClick() {
-    pathTree_->FormShow(E_SavePath_->text());
+void TDialogConfig::ChooseFolder(QLineEdit& edit) {
+    pathTree_->FormShow(edit.text());
     if (pathTree_->exec() == TFormSelectPathTree::kApply && !pathTree_->ChosenFolder().isEmpty()) {
-        E_SavePath_->setText(pathTree_->ChosenFolder());
+        edit.setText(pathTree_->ChosenFolder());
     }
     activateWindow();
-    E_SavePath_->setFocus(Qt::OtherFocusReason);
+    edit.setFocus(Qt::OtherFocusReason);
+}
+
+void TDialogConfig::B_SavePathClick() {
+    ChooseFolder(*E_SavePath_);
+}
+
+void TDialogConfig::B_BackupPathClick() {
+    ChooseFolder(*E_BackupPath_);
 }
 
 }  // namespace zorvel::shell

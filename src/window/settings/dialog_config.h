@@ -44,6 +44,7 @@ class TDialogConfig : public QDialog {
     void B_OKClick();
     void B_CancelClick();
     void B_SavePathClick();
+    void B_BackupPathClick();
 
     model::ModelNumber ShownModel() const { return shownModel_; }
     // The tab of a model, -1 for a model without one.
@@ -61,9 +62,11 @@ class TDialogConfig : public QDialog {
     };
 
     void BuildControls();
+    void BuildBackupControls();
     void tbc_SaveParamChange(int tab);
     int CheckedElement(const MaskSlot& slot) const;
     void TrackFocus(QWidget& control);
+    void ChooseFolder(QLineEdit& edit);
 
     T_RegDevice& settings_;
     Actions actions_;
@@ -90,6 +93,8 @@ class TDialogConfig : public QDialog {
     std::array<MaskSlot, 4> slots_;
     QLabel* L_Example_;
     QLabel* ST_Example_;
+    QLineEdit* E_BackupPath_;
+    QLineEdit* E_BackupKeep_;
     BitButton* B_OK_;
     BitButton* B_Cancel_;
     TFormSelectPathTree* pathTree_;

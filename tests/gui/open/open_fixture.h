@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "files/config_text.h"
 #include "files/config_text_buffer.h"
 #include "files/config_writer.h"
 #include "files/model_switch.h"
@@ -82,13 +83,7 @@ class ActingRunner : public ModalRunner {
 // The configuration text of a model's defaults with an alias and identifier, CP1251 with CR LF.
 inline QByteArray ConfigFileText(model::ModelNumber m, const std::string& aliasUtf8,
                                  const std::string& identifier) {
-    const model::ScopedCurrentModel current(m);
-    model::T_ComDevice_Config config(m);
-    config.SetParamText(model::cmd::oa, 0, 1, text::Utf8ToCp1251(aliasUtf8));
-    config.SetParamText(model::cmd::gi, 0, 1, identifier);
-    std::vector<std::string> lines;
-    files::WriteConfigText(config, lines, m);
-    return QByteArray::fromStdString(files::JoinLines(lines));
+    return QByteArray::fromStdString(files::ConfigTextWith(m, aliasUtf8, identifier));
 }
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -108,6 +103,7 @@ class OpenTest : public ::testing::Test {
   protected:
     OpenTest() : store_(dir_.filePath("settings.ini"), QSettings::IniFormat), settings_(store_) {
         settings_.ProgramDir = dir_.path() + "/";
+        settings_.BackupFolder = dir_.filePath("backups");
         QDir::setCurrent(dir_.path());
     }
     ~OpenTest() override {

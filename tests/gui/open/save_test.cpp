@@ -152,6 +152,8 @@ TEST_F(SaveTest, WritingToTheDevicePutsConfigAndClockIntoItsRoot) {
     EXPECT_EQ(ReadFile(QDir(device).filePath("clock.txt")), QByteArray("DEVOR KVRT clock file"));
     EXPECT_EQ(QFileInfo(QDir(device).filePath("clock.txt")).size(), 21);
     EXPECT_EQ(runner_.questions.back(), "Операция выполнена успешно\nФайлы записаны в устройство");
+    // No file was there, so there is nothing to keep.
+    EXPECT_FALSE(QFileInfo::exists(settings_.BackupFolder));
 }
 
 TEST_F(SaveTest, WithoutRemovableDisksNothingCanBeChosen) {

@@ -155,6 +155,45 @@ TEST_F(SettingsDialogTest, CancelRestoresOtherTabsAndTheHintSwitch) {
     EXPECT_FALSE(Find<QCheckBox>("CB_HideHint").isChecked());
 }
 
+// The copies' folder and how many of each device stay: shown, typed, stored; an emptied folder or
+// a count of 0 keeps what was stored.
+TEST_F(SettingsDialogTest, BackupFolderAndKeepCountAreShownAndStored) {
+    settings_.BackupFolder = "/home/user/copies";
+    Open();
+    auto& folder = Find<QLineEdit>("E_BackupPath");
+    auto& keep = Find<QLineEdit>("E_BackupKeep");
+    EXPECT_TRUE(folder.isVisible());
+    EXPECT_EQ(folder.text(), "/home/user/copies");
+    EXPECT_EQ(keep.text(), "20");
+    EXPECT_EQ(Find<QLabel>("L_BackupKeep").text(), "Хранить копий каждого прибора:");
+
+    folder.setFocus();
+    folder.selectAll();
+    QTest::keyClicks(&folder, "/srv/device-copies");
+    keep.setFocus();
+    keep.selectAll();
+    QTest::keyClicks(&keep, "5x12");  // the letter is refused, three digits at most
+    EXPECT_EQ(keep.text(), "512");
+    keep.selectAll();
+    QTest::keyClicks(&keep, "7");
+    Click("B_OK");
+    EXPECT_EQ(settings_.BackupFolder, "/srv/device-copies");
+    EXPECT_EQ(settings_.BackupKeep, 7);
+    T_RegDevice reread(store_);
+    reread.Load();
+    EXPECT_EQ(reread.BackupFolder, "/srv/device-copies");
+    EXPECT_EQ(reread.BackupKeep, 7);
+
+    Open();
+    Find<QLineEdit>("E_BackupPath").clear();
+    Find<QLineEdit>("E_BackupKeep").setFocus();
+    Find<QLineEdit>("E_BackupKeep").selectAll();
+    QTest::keyClicks(&Find<QLineEdit>("E_BackupKeep"), "0");
+    Click("B_OK");
+    EXPECT_EQ(settings_.BackupFolder, "/srv/device-copies");
+    EXPECT_EQ(settings_.BackupKeep, 7);
+}
+
 // The tree preselects the incoming folder, returns it with a final separator, and reads the
 // roots afresh on every show.
 TEST_F(SettingsDialogTest, FolderTreeChoosesAFolderAndSeesANewDisk) {

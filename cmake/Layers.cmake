@@ -2,17 +2,18 @@
 # An include of a folder not listed for it runs up (or sideways) through the layers and fails the
 # configure step, as a Qt header in a core library does.
 set(ZORVEL_LAYERS
+    "manual:"
     "text:"
     "model:text"
     "files:text,model"
     "rules:text,model,files"
-    "cli:text,model,files,rules"
+    "cli:text,model,files,rules,manual"
     "platform:"
     "shell:text,model,files,rules,platform"
     "editors:text,model,files"
     "pages:text,model,files,rules,platform,shell,editors"
     "window:text,model,files,rules,platform,shell,editors,pages"
-    "app:window"
+    "app:window,manual"
 )
 
 function(zorvel_check_layers)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The checks CI adds to the README's test run: a Release build of the core and the CLI with their
-# tests, sanitizer build of the core, fuzzing, benchmark smoke.
+# tests, the Debian package checked by lintian, sanitizer build of the core, fuzzing, benchmark
+# smoke.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +10,15 @@ cmake -S . -B build-release-core -DCMAKE_BUILD_TYPE=Release -DZORVEL_WERROR=ON \
     -DZORVEL_BUILD_GUI=OFF -DZORVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-release-core -j"$(nproc)"
 ctest --test-dir build-release-core --output-on-failure -j"$(nproc)" | tail -n 3
+
+echo "== the Debian package, built for Release as the README says, checked by lintian"
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DZORVEL_WERROR=ON -DZORVEL_BUILD_TESTS=OFF -DZORVEL_BUILD_BENCH=OFF >/dev/null
+cmake --build build-package -j"$(nproc)"
+rm -f build-package/*.deb
+(cd build-package && cpack -G DEB >/dev/null)
+lintian --fail-on error,warning build-package/zorvel-configurator_*.deb
+echo "lintian: no error, no warning"
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVEL_SANITIZE=ON -DZORVEL_WERROR=ON \

@@ -11,6 +11,7 @@ packages=(
     openssl libengine-gost-openssl
     poppler-utils
     xvfb xauth desktop-file-utils
+    dpkg-dev lintian groff-base
 )
 
 missing=()

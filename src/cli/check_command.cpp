@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::string_view kName = "check";
 
-// Exit status when the configuration has at least one fault.
-constexpr int kExitFaults = 1;
-
 // Texts of the error dialog may break lines with CR; a report keeps each fault on one line.
 std::string OneLine(const std::string& cp1251) {
     std::string utf8 = text::Cp1251ToUtf8(cp1251);
@@ -92,7 +89,7 @@ int RunCheck(CommandContext& context) {
     }
     const int faults = ReportFaults(notices, config, context.out);
     context.err << "model " << int(model::CurrentModel()) << ", " << faults << " fault(s)\n";
-    return faults == 0 ? kExitOk : kExitFaults;
+    return faults == 0 ? kExitOk : kExitFound;
 }
 
 }  // namespace zorvel::cli

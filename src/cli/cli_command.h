@@ -10,6 +10,7 @@ namespace zorvel::cli {
 
 // Exit statuses shared by every command.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitFound = 1;  // check found a fault, diff a difference
 inline constexpr int kExitUsage = 64;
 inline constexpr int kExitNoInput = 66;
 inline constexpr int kExitCantCreate = 73;

@@ -18,9 +18,6 @@ namespace {
 constexpr std::string_view kName = "diff";
 constexpr std::string_view kWithSecrets = "--with-secrets";
 
-// Exit status when the configurations differ.
-constexpr int kExitDifferent = 1;
-
 // Takes the flag out of args; whether it was there.
 bool TakeFlag(std::vector<std::string>& args, std::string_view flag) {
     const auto found = std::ranges::find(args, flag);
@@ -76,7 +73,7 @@ int RunDiff(CommandContext& context) {
     }
     Report(comparison, showSecrets, context.out);
     context.err << comparison.differences.size() << " difference(s)\n";
-    return comparison.differences.empty() ? kExitOk : kExitDifferent;
+    return comparison.differences.empty() ? kExitOk : kExitFound;
 }
 
 }  // namespace zorvel::cli

@@ -4,23 +4,12 @@
 #include <string_view>
 
 #include "cli/cli_command.h"
+#include "cli/help.h"
 
 namespace zorvel::cli {
 namespace {
 
 constexpr std::string_view kVersion = ZORVEL_VERSION;
-
-void PrintHelp(std::ostream& out) {
-    out << "zorvel-cli " << kVersion
-        << " - batch tool for alarm panel configuration files\n\n"
-           "Usage: zorvel-cli COMMAND [OPTIONS] [FILE...]\n"
-           "       zorvel-cli --help | --version\n\n"
-           "Commands:\n";
-    for (const auto& command : Commands()) {
-        out << "  " << command.usage << "\n      " << command.summary << "\n";
-    }
-    out << "\nExit status: 0 success, 64 usage error, 66 unreadable input.\n";
-}
 
 }  // namespace
 

@@ -23,11 +23,6 @@
 namespace zorvel::shell {
 namespace {
 
-constexpr int kExitUsage = 64;
-constexpr int kExitDataError = 65;
-constexpr int kExitNoInput = 66;
-constexpr int kExitCannotCreate = 73;
-
 struct PrintPdfRequest {
     QString output;
     QString input;
@@ -94,22 +89,22 @@ std::optional<int> OpenInput(const PrintPdfRequest& request, model::T_ComDevice_
         } else {
             if (!request.keyFile) {
                 Fail(err, request.input) << "an encrypted file needs --key-file K\n";
-                return kExitUsage;
+                return kPrintPdfExitUsage;
             }
             const std::optional<std::string> read = ReadKey(*request.keyFile, err);
             if (!read) {
-                return kExitNoInput;
+                return kPrintPdfExitNoInput;
             }
             key = *read;
             if (files::LoadCryptoFileIntoBuffer(LocalPath(request.input), key) !=
                 files::CryptoStatus::kOk) {
                 Fail(err, request.input) << "the file does not decipher with the key\n";
-                return kExitDataError;
+                return kPrintPdfExitDataError;
             }
         }
     } catch (const files::FileReadError&) {
         Fail(err, request.input) << "the file cannot be read\n";
-        return kExitNoInput;
+        return kPrintPdfExitNoInput;
     }
     files::LoadFormFromFile(config, key);
     // The form shows what the pages would: what opening stores is said, as the program says it.
@@ -128,7 +123,7 @@ bool AsksForPrintPdf(const QStringList& arguments) {
 int RunPrintPdf(const QStringList& arguments, QTextStream& err) {
     const std::optional<PrintPdfRequest> request = ParseRequest(arguments, err);
     if (!request) {
-        return kExitUsage;
+        return kPrintPdfExitUsage;
     }
     // The settings choose the current model and hold the family's secrets, as at start-up; this
     // command stores nothing.
@@ -149,7 +144,7 @@ int RunPrintPdf(const QStringList& arguments, QTextStream& err) {
     const QByteArray pdf = print::PdfOfConfiguration(config, options);
     if (pdf.isEmpty() || WriteFileSafely(request->output, pdf, false) != FileFault::None) {
         Fail(err, request->output) << "the PDF file cannot be written\n";
-        return kExitCannotCreate;
+        return kPrintPdfExitCannotCreate;
     }
     return 0;
 }

@@ -9,6 +9,12 @@ namespace zorvel::shell {
 
 inline constexpr const char* kPrintPdfOption = "--print-pdf";
 
+// Its exit statuses besides 0.
+inline constexpr int kPrintPdfExitUsage = 64;
+inline constexpr int kPrintPdfExitDataError = 65;  // FILE does not decipher with the key
+inline constexpr int kPrintPdfExitNoInput = 66;
+inline constexpr int kPrintPdfExitCannotCreate = 73;
+
 // Whether the command line (without the program itself) asks for the PDF form.
 bool AsksForPrintPdf(const QStringList& arguments);
 

@@ -30,10 +30,10 @@ void ReportLine(std::string_view caption, const std::string& error,
     out << caption << '\t' << OneLine(error) << '\t' << OneLine(recommendation) << '\n';
 }
 
-std::string_view CaptionOf(rules::PageId page) {
+std::string_view CaptionOf(rules::PageId page, model::ModelNumber model) {
     for (const rules::PageRules& rules : rules::CheckAllOrder()) {
         if (rules.page == page) {
-            return rules.caption;
+            return rules::TabCaption(rules, model);
         }
     }
     return {};
@@ -44,7 +44,8 @@ std::string_view CaptionOf(rules::PageId page) {
 int ReportFaults(const rules::Notices& notices, const model::T_ComDevice_Config& config,
                  std::ostream& out) {
     for (const rules::Notice& notice : notices) {
-        ReportLine(CaptionOf(notice.page), notice.error, notice.recommendation, out);
+        ReportLine(CaptionOf(notice.page, config.Model()), notice.error, notice.recommendation,
+                   out);
     }
     int faults = static_cast<int>(notices.size());
     for (const rules::PageRules& page : rules::CheckAllOrder()) {
@@ -53,7 +54,8 @@ int ReportFaults(const rules::Notices& notices, const model::T_ComDevice_Config&
         }
         for (const rules::Rule rule : page.rules) {
             for (const rules::Fault& fault : rule(config)) {
-                ReportLine(page.caption, fault.error, fault.recommendation, out);
+                ReportLine(rules::TabCaption(page, config.Model()), fault.error,
+                           fault.recommendation, out);
                 ++faults;
             }
         }

@@ -61,4 +61,8 @@ std::span<const PageRules> CheckAllOrder() {
     return pages;
 }
 
+std::string_view TabCaption(const PageRules& page, model::ModelNumber model) {
+    return page.page == P::LAN ? LanCaption(model) : page.caption;
+}
+
 }  // namespace zorvel::rules

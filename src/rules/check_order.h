@@ -23,4 +23,7 @@ struct PageRules {
 // whose rules are still empty pass.
 std::span<const PageRules> CheckAllOrder();
 
+// The caption of the page's tab as the model shows it, which messages name the page by.
+std::string_view TabCaption(const PageRules& page, model::ModelNumber model);
+
 }  // namespace zorvel::rules

@@ -26,8 +26,9 @@ constexpr std::array<ServerControls, 2 * kServersPerSim> kServers{{
     {"E_GPRS_IP_Server6", "E_GPRS_DNS_Server6", "E_GPRS_Port6"},
 }};
 
+// Only the mode the page shows as on is checked: any other stored mode shows as off.
 bool GprsInUse(const T_ComDevice_Config& config) {
-    return config.ParamNum(cmd::sm, 0, 1) != 0;
+    return config.ParamNum(cmd::sm, 0, 1) == kGprsOn;
 }
 
 template <int N>

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/commands.h"
+#include "model/parameter_schema.h"
 #include "rules/range_rule.h"
 #include "rules/server_rules.h"
 
@@ -95,6 +96,10 @@ constexpr Rule kLanRules[] = {
 };
 
 }  // namespace
+
+std::string_view LanCaption(model::ModelNumber model) {
+    return model::FindParam(cmd::mb, model) >= 0 ? "LAN" : "Ethernet";
+}
 
 RuleTable LanRules() {
     return kLanRules;

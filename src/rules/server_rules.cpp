@@ -45,7 +45,8 @@ bool Check_IP_Serv(const T_ComDevice_Config& config, int index, bool isIP) {
 
 bool Check_IP_Port(const T_ComDevice_Config& config, int gsIndex) {
     const std::string address = config.ParamText(cmd::gs, gsIndex, 1);
-    const bool inUse = address.empty() || !files::IsServerIp(address) || !files::IpIsZero(address);
+    // An empty address shows as 000.000.000.000, a server left unused like that one.
+    const bool inUse = !files::IsServerIp(address) || !files::IpIsZero(address);
     return !inUse || RangeOf(cmd::gs, 2).Holds(config.ParamNum(cmd::gs, gsIndex, 2));
 }
 

@@ -17,7 +17,8 @@ std::string CheckedAddress(const model::T_ComDevice_Config& config, int index);
 bool Check_IP_Serv(const model::T_ComDevice_Config& config, int index, bool isIP);
 
 // Check_IP_Port of the server stored in `gs`[gsIndex]: while the server is in use (an address
-// other than 000.000.000.000, or a name) its port lies within the schema range.
+// other than 000.000.000.000, which an empty address shows as, or a name) its port lies within
+// the schema range.
 bool Check_IP_Port(const model::T_ComDevice_Config& config, int gsIndex);
 
 // The controls a server's faults send the user to.

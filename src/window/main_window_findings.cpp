@@ -55,16 +55,16 @@ std::vector<Finding> FaultFindings(const model::T_ComDevice_Config& config) {
         if (!page.runs(config.Model())) {
             continue;
         }
+        const std::string_view caption = rules::TabCaption(page, config.Model());
         for (const rules::Rule rule : page.rules) {
             for (const rules::Fault& fault : rule(config)) {
-                findings.push_back(
-                    {{QString::fromUtf8(page.caption.data(), qsizetype(page.caption.size())),
-                      ToQString(fault.error).replace('\r', ' '),
-                      ToQString(fault.recommendation).replace('\r', ' ')},
-                     page.page,
-                     QString::fromStdString(fault.focus),
-                     fault.focusRow,
-                     fault.focusColumn});
+                findings.push_back({{QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                                     ToQString(fault.error).replace('\r', ' '),
+                                     ToQString(fault.recommendation).replace('\r', ' ')},
+                                    page.page,
+                                    QString::fromStdString(fault.focus),
+                                    fault.focusRow,
+                                    fault.focusColumn});
             }
         }
     }

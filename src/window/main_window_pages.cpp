@@ -54,6 +54,11 @@ void TFormMain::GotoItem(QWidget& sheet, QWidget* control) {
         PagesParam_->setCurrentIndex(next);
     }
     if (control != nullptr) {
+        // A check may send the user to a control that a switch of the page left disabled, such
+        // as a server of the local network while it is off: it is opened up to be corrected.
+        for (QWidget* w = control; w != nullptr && w != &sheet; w = w->parentWidget()) {
+            w->setEnabled(true);
+        }
         control->setFocus(Qt::OtherFocusReason);
     }
 }

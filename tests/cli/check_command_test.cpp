@@ -90,6 +90,20 @@ TEST(CliCheck, ReportsTheServerFaultsInPageOrder) {
               "диапазоне 0..255\n");
 }
 
+// Faults name the page as the model's tab reads: the local network is "LAN" where it has Wi-Fi.
+TEST(CliCheck, NamesTheLocalNetworkPageByItsTabOnTheModel) {
+    const std::string path =
+        WriteConfig("check_lan_caption.ini", std::string(kHeader) +
+                                                 "ks1-secret\n!!-52871\ncm-1.15\nmb-0\nie-1\n"
+                                                 "ip3-255,255,256,0\n");
+    const CliRun run = RunCheck({"--current", "13", path});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("model 13"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out,
+              "LAN\tНедопустимая маска устройства.\tЭлементы маски должны находится в "
+              "диапазоне 0..255\n");
+}
+
 TEST(CliCheck, UsesTheWordsOfTheFilesModel) {
     // A file with `ie` and without `cm` is an object terminal: the administrator password.
     const std::string path =

@@ -25,7 +25,7 @@ std::vector<std::string> RunningPages(model::ModelNumber m) {
     std::vector<std::string> pages;
     for (const PageRules& page : CheckAllOrder()) {
         if (page.runs(m)) {
-            pages.emplace_back(page.caption);
+            pages.emplace_back(TabCaption(page, m));
         }
     }
     return pages;
@@ -38,6 +38,15 @@ TEST(CheckOrder, ModesRunFirstAndCommonLastOnEveryModel) {
         EXPECT_EQ(pages.front(), "Режимы") << int(m);
         EXPECT_EQ(pages.back(), "Общие") << int(m);
     }
+}
+
+// Pages are named as their tab reads on the model: the local network is "LAN" where it has Wi-Fi.
+TEST(CheckOrder, PagesAreNamedByTheModelsTabCaption) {
+    const std::vector<std::string> model13 = RunningPages(13);
+    const std::vector<std::string> model12 = RunningPages(12);
+    EXPECT_NE(std::find(model13.begin(), model13.end(), "LAN"), model13.end());
+    EXPECT_EQ(std::find(model13.begin(), model13.end(), "Ethernet"), model13.end());
+    EXPECT_NE(std::find(model12.begin(), model12.end(), "Ethernet"), model12.end());
 }
 
 TEST(CheckOrder, PagesRunByWhatTheModelHas) {

@@ -34,11 +34,13 @@ TEST(GprsRules, GprsOffIsNotChecked) {
     config->SetGprsPort(2, 3, 0);
     config->SetGprsServer(2, 3, "001,002,003,004");
     EXPECT_FALSE(FindFirstFault(GprsRules(), *config).fault);
-    // Any mode but 0 counts as in use, the modes the page shows as off included.
-    for (int mode : {1, 2}) {
+    // Only the mode the page shows as on is checked; other stored modes show as off.
+    for (int mode : {2, 3, 4}) {
         config->SetParamNum(cmd::sm, 0, 1, mode);
-        EXPECT_EQ(FindFirstFault(GprsRules(), *config).position, 0) << mode;
+        EXPECT_FALSE(FindFirstFault(GprsRules(), *config).fault) << mode;
     }
+    config->SetParamNum(cmd::sm, 0, 1, 1);
+    EXPECT_EQ(FindFirstFault(GprsRules(), *config).position, 0);
 }
 
 struct AddressCase {
@@ -79,9 +81,14 @@ TEST(GprsRules, AddressesByTheirForm) {
 TEST(GprsRules, PortsCountWhileTheServerIsInUse) {
     ModelConfig config(12);
     config->SetParamNum(cmd::sm, 0, 1, 1);
-    config->SetGprsServer(1, 2, "000,000,000,000");
-    config->SetGprsPort(1, 2, 0);
-    EXPECT_FALSE(FindFirstFault(GprsRules(), *config).fault);
+    // Unused servers, shown as 000.000.000.000 whether stored so or empty.
+    for (const char* unused : {"000,000,000,000", "", "0,0,0,0"}) {
+        config->SetGprsServer(1, 2, unused);
+        config->SetGprsPort(1, 2, 0);
+        config->SetGprsServer(2, 3, unused);
+        config->SetGprsPort(2, 3, 0);
+        EXPECT_FALSE(FindFirstFault(GprsRules(), *config).fault) << unused;
+    }
 
     config->SetGprsServer(1, 2, "001,002,003,004");
     const auto found = FindFirstFault(GprsRules(), *config);
@@ -156,6 +163,12 @@ const LanCase kLanCases[] = {
      "E_LAN_DNS_Server3", "Недопустимое DNS-имя сервера приема сообщений."},
     {"DNS server off", 0, [](auto& c) { c.SetParamText(cmd::ip, 4, 1, "8,8,8,888"); }, 7,
      "E_LAN_DNS", "Недопустимый адрес DNS-сервера."},
+    {"unused server, empty", 1,
+     [](auto& c) {
+         c.SetThirdServer(1, "");
+         c.SetThirdServerPort(1, 0);
+     },
+     -1, nullptr, nullptr},
     {"port off", 0,
      [](auto& c) {
          c.SetThirdServer(1, "host,example,org");

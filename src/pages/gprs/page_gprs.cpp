@@ -38,6 +38,8 @@ struct GprsControls {
     QLabel* activeCaption = nullptr;
     QRadioButton* on = nullptr;
     QRadioButton* off = nullptr;
+    // Beside the switch while it shows a stored mode the program does not know as off.
+    QLabel* unknownMode = nullptr;
     std::array<QGroupBox*, kSims> sim{};
     std::array<Row, kSims> apn, login, password;
     std::array<QGroupBox*, kSims> servers{};
@@ -54,6 +56,7 @@ struct GprsControls {
         delete activeCaption;
         delete on;
         delete off;
+        delete unknownMode;
         for (QGroupBox* group : {sim[0], sim[1], servers[0], servers[1]}) {
             delete group;
         }
@@ -125,8 +128,15 @@ void PageGPRS::BuildControls() {
         TrackFocus(*radio);
         shell::SetHelp(*radio, 1201);
         QObject::connect(radio, &QRadioButton::toggled, radio, [this] { RB_GPRS_ActiveClick(); });
+        // A click on the switch already checked is the user's choice as well.
+        QObject::connect(radio, &QRadioButton::clicked, radio, [this] { ForgetKeptMode(); });
     }
     shell::SetHelp(*c.activeCaption, 1201);
+    c.unknownMode = new QLabel(&Sheet());
+    c.unknownMode->setObjectName("L_GPRS_UnknownMode");
+    c.unknownMode->hide();
+    SetFontColour(*c.unknownMode, kInUseColour);
+    shell::SetHelp(*c.unknownMode, 1201);
 
     for (int s = 1; s <= kSims; ++s) {
         const int i = s - 1;
@@ -238,6 +248,8 @@ void PageGPRS::PlaceControls() {
     c.on->setGeometry(c.activeCaption->geometry().right() + kGroupInnerLeft, y, kRadioWidth,
                       kRowHeight);
     c.off->setGeometry(c.on->geometry().right() + kGroupInnerLeft, y, kRadioWidth, kRowHeight);
+    const int noteLeft = c.off->geometry().right() + kGroupInnerLeft;
+    c.unknownMode->setGeometry(noteLeft, y, kPageMargin + width - noteLeft, kRowHeight);
     y += kRowHeight + kGroupGap;
 
     const int column = CaptionColumn({&c.apn[0], &c.login[0], &c.password[0]});
@@ -295,7 +307,12 @@ void PageGPRS::Redraw_GPRS() {
     Redraw_GPRS_Server(1);
     Redraw_GPRS_Server(2);
     c_->equal->setChecked(rules::GPRS_ServersEqual(config));
-    (config.ParamNum(cmd::sm, 0, 1) == 1 ? c_->on : c_->off)->setChecked(true);
+    const int mode = config.ParamNum(cmd::sm, 0, 1);
+    (mode == rules::kGprsOn ? c_->on : c_->off)->setChecked(true);
+    keptMode_ = mode == rules::kGprsOn || mode == 0 ? 0 : mode;
+    c_->unknownMode->setText(
+        QString("Режим %1 неизвестен программе и сохранится как прочитан").arg(keptMode_));
+    c_->unknownMode->setVisible(keptMode_ != 0);
     redrawing_ = false;
     GPRS_EnableElements();
     GPRS_EqualElements();
@@ -311,9 +328,8 @@ void PageGPRS::Redraw_GPRS_Server(int s) {
 
 void PageGPRS::UnLoad_GPRS() {
     model::T_ComDevice_Config& config = Host().Config();
-    // A stored mode other than 1 shows as off and stays until the switch is changed.
     const bool on = c_->on->isChecked();
-    if (on != (config.ParamNum(cmd::sm, 0, 1) == 1)) {
+    if (keptMode_ == 0 && config.ParamNum(cmd::sm, 0, 1) != (on ? rules::kGprsOn : 0)) {
         config.SetParamFlag(cmd::sm, 0, 1, on);
     }
     for (int s = 1; s <= kSims; ++s) {
@@ -340,7 +356,28 @@ void PageGPRS::Unload_GPRS_Server(int s) {
 }
 
 bool PageGPRS::Check_GPRS(bool) {
-    return RunPageCheck(Host(), Sheet(), rules::GprsRules(), [this] { Redraw_GPRS(); });
+    return RunPageCheck(Host(), Sheet(), rules::GprsRules(), [this] { RedrawPorts(); });
+}
+
+// A default port changes nothing but ports: the rest stays as the user left it, a server chosen
+// as a name but not yet named included.
+void PageGPRS::RedrawPorts() {
+    const model::T_ComDevice_Config& config = Host().Config();
+    redrawing_ = true;
+    for (int s = 1; s <= kSims; ++s) {
+        for (int k = 1; k <= kServersPerSim; ++k) {
+            c_->server[kServersPerSim * (s - 1) + k - 1].port->setText(
+                QString::number(config.GprsPort(s, k)));
+        }
+    }
+    redrawing_ = false;
+}
+
+void PageGPRS::ForgetKeptMode() {
+    if (keptMode_ != 0) {
+        keptMode_ = 0;
+        c_->unknownMode->hide();
+    }
 }
 
 bool PageGPRS::Equal() const {
@@ -389,6 +426,7 @@ void PageGPRS::RB_GPRS_ActiveClick() {
     if (redrawing_) {
         return;
     }
+    ForgetKeptMode();
     GPRS_EnableElements();
     GPRS_EqualElements();
 }

@@ -52,6 +52,9 @@ class PageGPRS : public Page {
     void PlaceControls();
     void ServerRadioClick(int n);
     bool Equal() const;
+    void RedrawPorts();
+    // The user chose on or off: a kept stored mode gives way to the switch.
+    void ForgetKeptMode();
 
     std::unique_ptr<GprsControls> c_;
     // Set while Redraw_GPRS shows the configuration: the switch, the "=" box and the mirroring
@@ -59,6 +62,8 @@ class PageGPRS : public Page {
     bool redrawing_ = false;
     // Set while servers are mirrored, so that the copies do not mirror again.
     bool mirroring_ = false;
+    // A stored mode other than on or off, shown as off and saved as read until the user chooses.
+    int keptMode_ = 0;
 };
 
 }  // namespace zorvel::pages

@@ -11,6 +11,7 @@
 #include "files/server_address.h"
 #include "files/text_routines.h"
 #include "model/commands.h"
+#include "model/current_model.h"
 #include "pages/masked_edit.h"
 #include "pages/mode/page_mode.h"
 #include "pages/page_check.h"
@@ -129,8 +130,10 @@ void PageLAN::Create_LAN() {
     const bool hasWiFi = ModelHas(cmd::mb);
     shell::SetHelp(Sheet(), 1300);
     shell::SetHelp(*c_->off, hasWiFi ? 1301 : 1302);
-    Host().SetTabCaption(Sheet(), hasWiFi ? "LAN" : "Ethernet");
-    c_->modeCaption->setText((hasWiFi ? "LAN" : "Ethernet") + QString(":"));
+    const std::string_view caption = rules::LanCaption(model::CurrentModel());
+    const QString shown = QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+    Host().SetTabCaption(Sheet(), shown);
+    c_->modeCaption->setText(shown + ":");
     c_->wifi->setVisible(hasWiFi);
 }
 

@@ -111,6 +111,37 @@ TEST_F(FindingsTest, AKeyRowGoesToItsGridCell) {
     EXPECT_EQ(grid.Col(), 4);  // the partitions the key lacks
 }
 
+// A row names the page as its tab reads on the model, and opens up the disabled edit it goes to.
+TEST_F(FindingsTest, ARowOfTheLocalNetworkNamesItsTabAndLetsTheEditBeCorrected) {
+    const struct {
+        model::ModelNumber model;
+        const char* caption;
+    } cases[] = {{13, "LAN"}, {12, "Ethernet"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.model));
+        Show(c.model);
+        Config().SetParamText(cmd::ip, 4, 1, "256,000,000,001");
+        main_->Redraw_All();
+        auto& tabs = Find<QTabWidget>("PagesParam");
+        ASSERT_EQ(tabs.tabText(tabs.indexOf(&Find("Tab_LAN"))), c.caption);
+        EXPECT_FALSE(Find("E_LAN_DNS").isEnabled());
+        main_->mnu_CheckAllClick();
+        int row = -1;
+        for (int i = 0; i < List().topLevelItemCount(); ++i) {
+            if (List().topLevelItem(i)->text(1).startsWith(
+                    QString::fromUtf8("Недопустимый адрес DNS"))) {
+                row = i;
+            }
+        }
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(Row(row)[0], c.caption);
+        Activate(row);
+        EXPECT_EQ(CurrentSheet(), "Tab_LAN");
+        EXPECT_EQ(QApplication::focusWidget(), &Find("E_LAN_DNS"));
+        EXPECT_TRUE(Find("E_LAN_DNS").isEnabled());
+    }
+}
+
 TEST_F(FindingsTest, ACleanConfigurationHasNoFaultRows) {
     Show(12);
     Config().SetParamText(cmd::password, 0, 1, "52871");

@@ -21,6 +21,7 @@ namespace {
 namespace cmd = model::cmd;
 
 constexpr int kDefault = 1;
+constexpr int kFix = 4;
 
 // The servers of SIM card 2 made different from those of SIM card 1.
 void Unmirror(model::T_ComDevice_Config& config) {
@@ -175,19 +176,101 @@ TEST_F(GprsPageTest, GprsOffDisablesThePageAndSkipsItsCheck) {
     EXPECT_TRUE(lockNoIP.isEnabled());
 }
 
-TEST_F(GprsPageTest, AStoredModeOtherThanOnOrOffStaysUntilTheSwitchChanges) {
-    Show(12);
+// A stored mode the program does not know shows as off, says so beside the switch, is saved as
+// read and is not checked; a choice of the user on the switch replaces it.
+TEST_F(GprsPageTest, AnUnknownStoredModeIsShownAsOffSavedAsReadAndNotChecked) {
+    Show(3);
     Config().SetParamNum(cmd::sm, 0, 1, 2);
+    Config().SetGprsServer(1, 1, "300,000,000,001");
+    Config().SetGprsPort(1, 2, 0);
+    Config().SetGprsServer(1, 2, "001,002,003,004");
     main_->Redraw_All();
+    Find<QTabWidget>("PagesParam").setCurrentWidget(&Find("Tab_GPRS"));
+    auto& note = Find<QLabel>("L_GPRS_UnknownMode");
     EXPECT_TRUE(Radio("RB_GPRS_OFF").isChecked());
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_TRUE(note.text().contains(QString::fromUtf8("Режим 2 неизвестен")));
+    EXPECT_FALSE(Edit("E_GPRS_IP_Server1").isEnabled());
+
+    // Saved as read and passed by the check, as the page shows it off.
     main_->UnLoad_All();
     EXPECT_EQ(Config().ParamNum(cmd::sm, 0, 1), 2);
+    EXPECT_TRUE(main_->PageOf(PageId::GPRS).Check(false));
+    EXPECT_TRUE(runner_.asked.empty());
+    main_->Redraw_All();
+    EXPECT_TRUE(note.isVisible());
+
+    // On and back off before saving: the user chose off.
     Radio("RB_GPRS_ON").click();
-    main_->UnLoad_All();
-    EXPECT_EQ(Config().ParamNum(cmd::sm, 0, 1), 1);
+    EXPECT_FALSE(note.isVisible());
+    EXPECT_TRUE(Edit("E_GPRS_IP_Server1").isEnabled());
     Radio("RB_GPRS_OFF").click();
     main_->UnLoad_All();
     EXPECT_EQ(Config().ParamNum(cmd::sm, 0, 1), 0);
+
+    // A click on "Выкл." that is already checked is a choice as well.
+    Config().SetParamNum(cmd::sm, 0, 1, 4);
+    main_->Redraw_All();
+    EXPECT_TRUE(note.text().contains(QString::fromUtf8("Режим 4 неизвестен")));
+    QTest::mouseClick(&Radio("RB_GPRS_OFF"), Qt::LeftButton);
+    EXPECT_FALSE(note.isVisible());
+    main_->UnLoad_All();
+    EXPECT_EQ(Config().ParamNum(cmd::sm, 0, 1), 0);
+
+    // On is checked once the user turns it on.
+    Config().SetParamNum(cmd::sm, 0, 1, 3);
+    main_->Redraw_All();
+    Radio("RB_GPRS_ON").click();
+    main_->UnLoad_All();
+    EXPECT_EQ(Config().ParamNum(cmd::sm, 0, 1), 1);
+    runner_.answers = {kFix};
+    EXPECT_FALSE(main_->PageOf(PageId::GPRS).Check(false));
+    ASSERT_EQ(runner_.asked.size(), 1u);
+    EXPECT_EQ(runner_.asked[0].text,
+              QString::fromUtf8("Недопустимый IP-адрес сервера для приема сообщений."));
+}
+
+// Servers left at 000.000.000.000 with port 0 pass; the default port of a server in use leaves
+// the other servers as the user set them.
+TEST_F(GprsPageTest, UnusedServersPassAndADefaultPortKeepsTheOtherServers) {
+    Show(5);
+    Radio("RB_GPRS_ON").click();
+    auto& equal = Find<QCheckBox>("CB_GPRS_Equal");
+    ASSERT_TRUE(equal.isChecked());
+    equal.click();
+    for (const char* name : {"E_GPRS_Port1", "E_GPRS_Port3", "E_GPRS_Port6"}) {
+        auto& port = Edit(name);
+        port.setFocus();
+        port.selectAll();
+        QTest::keyClick(&port, Qt::Key_0);
+    }
+    EXPECT_EQ(Edit("E_GPRS_IP_Server3").text(), "000.000.000.000");
+    main_->UnLoad_All();
+    EXPECT_TRUE(main_->PageOf(PageId::GPRS).Check(false));
+    EXPECT_TRUE(runner_.asked.empty());
+
+    // Server 1 gets an address; server 2 is switched to a name not typed yet.
+    auto& ip1 = Edit("E_GPRS_IP_Server1");
+    ip1.setFocus();
+    ip1.selectAll();
+    QTest::keyClicks(&ip1, "10.0.0.1");
+    Radio("RB_GPRS_DNS_Server2").click();
+    main_->UnLoad_All();
+    runner_.answers = {kDefault};
+    EXPECT_TRUE(main_->PageOf(PageId::GPRS).Check(false));
+    ASSERT_EQ(runner_.asked.size(), 1u);
+    EXPECT_EQ(runner_.asked[0].text,
+              QString::fromUtf8("Недопустимый номер порта сервера для приема сообщений."));
+    EXPECT_EQ(Edit("E_GPRS_Port1").text(), "10001");
+    EXPECT_EQ(Edit("E_GPRS_Port4").text(), "10001");
+    EXPECT_EQ(Edit("E_GPRS_Port3").text(), "0");
+    EXPECT_EQ(Edit("E_GPRS_Port6").text(), "0");
+    EXPECT_TRUE(Radio("RB_GPRS_DNS_Server2").isChecked());
+    EXPECT_TRUE(Edit("E_GPRS_DNS_Server2").isEnabled());
+    EXPECT_EQ(Config().GprsServer(1, 1), "010,000,000,001");
+    EXPECT_FALSE(equal.isChecked());
+    EXPECT_EQ(Config().GprsPort(1, 1), 10001);
+    EXPECT_EQ(Config().GprsPort(2, 1), 10001);
 }
 
 TEST_F(GprsPageTest, TextFieldsRefuseWhatTheFileCannotCarryBack) {

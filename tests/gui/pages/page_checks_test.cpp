@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "model/commands.h"
 #include "pages/page.h"
@@ -95,6 +97,19 @@ const RuleCase kRuleCases[] = {
          c.SetThirdServerPort(3, 70000);
      },
      "E_LAN_Port3", "Tab_LAN"},
+    // With the local network off its servers and DNS server are still checked, on disabled edits.
+    {"LAN off, server address", PageId::LAN,
+     [](auto& c) { c.SetThirdServer(2, "300,000,000,001"); }, "E_LAN_IP_Server2", "Tab_LAN"},
+    {"LAN off, server name of digits", PageId::LAN, [](auto& c) { c.SetThirdServer(1, "1234"); },
+     "E_LAN_DNS_Server1", "Tab_LAN"},
+    {"LAN off, DNS server", PageId::LAN,
+     [](auto& c) { c.SetParamText(cmd::ip, 4, 1, "256,000,000,001"); }, "E_LAN_DNS", "Tab_LAN"},
+    {"LAN off, port", PageId::LAN,
+     [](auto& c) {
+         c.SetThirdServer(3, "host,org");
+         c.SetThirdServerPort(3, 0);
+     },
+     "E_LAN_Port3", "Tab_LAN"},
 };
 
 TEST_F(PagesTest, FixGoesToTheFaultyControl) {
@@ -113,7 +128,35 @@ TEST_F(PagesTest, FixGoesToTheFaultyControl) {
         EXPECT_EQ(runner_.asked[0].dialog, "TFormErrorMessage");
         EXPECT_EQ(Find<QTabWidget>("PagesParam").currentWidget(), &Find(c.sheet));
         EXPECT_EQ(main_->focusWidget(), &Find(c.focus));
+        // The user can correct what the check points at, whatever switch disabled it.
+        EXPECT_TRUE(Find(c.focus).isEnabled());
     }
+}
+
+// Corrected on the disabled page, the value is saved and passes; the page keeps its switch.
+TEST_F(PagesTest, AServerOfTheLocalNetworkOffIsCorrectedWhereTheCheckSends) {
+    Show(12);
+    main_->activateWindow();
+    MakeValid(Config());
+    Config().SetThirdServer(2, "300,000,000,001");
+    main_->Redraw_All();
+    auto& edit = Find<QLineEdit>("E_LAN_IP_Server2");
+    EXPECT_FALSE(edit.isEnabled());
+    main_->UnLoad_All();
+    runner_.answers = {kFix};
+    EXPECT_FALSE(main_->Check_All(false));
+    ASSERT_EQ(runner_.asked.size(), 1u);
+    ASSERT_EQ(main_->focusWidget(), &edit);
+    edit.selectAll();
+    QTest::keyClicks(&edit, "10.0.0.2");
+    main_->UnLoad_All();
+    EXPECT_EQ(Config().ThirdServer(2), "010,000,000,002");
+    EXPECT_EQ(Config().ParamNum(cmd::ie, 0, 1), 0);
+    EXPECT_TRUE(main_->Check_All(false));
+    EXPECT_EQ(runner_.asked.size(), 1u);
+    main_->Redraw_All();
+    EXPECT_FALSE(edit.isEnabled());
+    EXPECT_TRUE(Find<QRadioButton>("RB_LAN_OFF").isChecked());
 }
 
 TEST_F(PagesTest, DefaultStoresTheDefaultRedrawsAndGoesOn) {

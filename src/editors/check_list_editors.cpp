@@ -55,8 +55,10 @@ void TEditCLB::PaintItem(QPainter& painter, const QRect& rect, int index, bool f
     QStyleOptionViewItem box;
     box.initFrom(this);
     const int side = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
-    box.rect = QRect(boxArea.left() + (boxArea.width() - side) / 2,
-                     boxArea.top() + (boxArea.height() - side) / 2, side, side);
+    // Level with the item's text, which stands at the top of the row as in the grid's cells.
+    const int textMiddle = rect.top() + kTextTop + QFontMetrics(painter.font()).height() / 2;
+    box.rect =
+        QRect(boxArea.left() + (boxArea.width() - side) / 2, textMiddle - side / 2, side, side);
     box.state = QStyle::State_Enabled | (Checked(index) ? QStyle::State_On : QStyle::State_Off);
     style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, &painter, this);
     PopupList::PaintItem(painter, rect, index, focused);

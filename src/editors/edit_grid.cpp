@@ -1,11 +1,13 @@
 #include "editors/edit_grid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -320,10 +322,38 @@ void TEditSG::PlaceListPopup(PopupEditor* popup, PopupList& list) {
     list.setGeometry(0, 0, cell.width(), height);
 }
 
+namespace {
+
+// A list popup is at least as wide as its longest item in each of its columns, so that no item
+// is cut; it stays on the screen, moved to the left where it would leave it.
+void WidenToLongestItem(QWidget& popup, PopupList& list) {
+    const int frame = 2 * list.frameWidth();
+    const bool scrolls =
+        list.Columns() == 0 && list.count() * list.ItemHeight() + frame > popup.height();
+    const int needed = list.LongestItemWidth() * std::max(list.Columns(), 1) + frame +
+                       (scrolls ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+    if (needed <= popup.width()) {
+        return;
+    }
+    QRect geometry = popup.geometry();
+    geometry.setWidth(needed);
+    if (const QScreen* display = popup.screen()) {
+        const QRect workArea = display->availableGeometry();
+        if (geometry.right() > workArea.right()) {
+            geometry.moveRight(workArea.right());
+        }
+    }
+    popup.setGeometry(geometry);
+    list.setGeometry(0, 0, needed, geometry.height());
+}
+
+}  // namespace
+
 void TEditSG::ShowListEditor(PopupEditor* popup) {
     EditAccepted = false;
     auto* list = static_cast<TEditLB*>(popup->Editor());
     PlaceListPopup(popup, *list);
+    WidenToLongestItem(*popup, *list);
     const int index = IndexOfLine(Cell(Col(), Row()), list->Lines());
     list->setCurrentRow(index < list->count() ? index : 0);
     if (list->currentRow() < 0) {
@@ -339,6 +369,7 @@ void TEditSG::ShowCheckListEditor(PopupEditor* popup) {
     editorsCommitFlag = true;
     auto* checkList = static_cast<TEditCLB*>(popup->Editor());
     PlaceListPopup(popup, *checkList);
+    WidenToLongestItem(*popup, *checkList);
     SetChecksFromCell(Col(), Row(), checkList);
     popup->show();
     checkList->setFocus(Qt::PopupFocusReason);
@@ -375,8 +406,9 @@ void TEditSG::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
     DefaultDrawCell(painter, col, row, rect);
 }
 
+// The style's face colour, not the grid's own palette, which turns yellow while it has the focus.
 QColor TEditSG::FixedColour() const {
-    return palette().color(QPalette::Button);
+    return QApplication::palette(this).color(QPalette::Button);
 }
 
 bool TEditSG::IsFocusedCell(int col, int row) const {

@@ -98,8 +98,12 @@ void TKeySG::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
 void TKeySG::DrawCode(QPainter& painter, int row, const QRect& rect) {
     const QString code = ShortText(Cell(kCodeColumn, row));
     if (IsRadioModel() && Cell(kFobColumn, row) == TickedBoxText()) {
+        // The sensor number leads the caption: it is never cut, the type name is cut at its end.
         painter.setFont(CodeFont(font(), -1));
-        DrawCellText(painter, rect, code, false);
+        const QFontMetrics metrics(painter.font());
+        const int indent = metrics.horizontalAdvance(QLatin1Char('8')) / 2;
+        const QString shown = metrics.elidedText(code, Qt::ElideRight, rect.width() - 2 * indent);
+        painter.drawText(QPoint(rect.left() + indent, rect.top() + 2 + metrics.ascent()), shown);
         return;
     }
     painter.setFont(CodeFont(font(), 2));

@@ -1,7 +1,7 @@
 #include "editors/list_editors.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
+#include <utility>
 
 #include "editors/edit_grid.h"
 #include "editors/qt_colour.h"
@@ -35,8 +35,15 @@ void TEditLB::keyPressEvent(QKeyEvent* event) {
 
 void TEditLB::mouseDoubleClickEvent(QMouseEvent* event) {
     PopupList::mouseDoubleClickEvent(event);
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
-                                                    Qt::NoModifier, QStringLiteral("\r")));
+    pickOnRelease_ = true;
+}
+
+void TEditLB::mouseReleaseEvent(QMouseEvent* event) {
+    PopupList::mouseReleaseEvent(event);
+    if (std::exchange(pickOnRelease_, false)) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        keyPressEvent(&enter);
+    }
 }
 
 TOptionLB::TOptionLB(TEditSG* grid, QWidget* parent, model::OptionTable table)

@@ -22,7 +22,13 @@ class TEditLB : public PopupList {
     virtual QColor ItemBackground(int index) const;
 
     void keyPressEvent(QKeyEvent* event) override;
+    // A double click picks the item when its second button goes up, so that no part of it
+    // reaches the grid below the closed popup.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool pickOnRelease_ = false;
 };
 
 // A list whose item i is coloured by the (i + 1)-th option of a table allowed for the model.

@@ -1,6 +1,9 @@
 #include "editors/popup_editor.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include "editors/edit_grid.h"
 #include "editors/font_size.h"
@@ -53,11 +56,32 @@ void PopupEditor::mousePressEvent(QMouseEvent* event) {
     // A press outside closes the popup (its close handler sees the edited row); a press on a
     // cell of the grid then makes that cell current, as it would have without the popup.
     close();
-    const QPoint inGrid = grid_->viewport()->mapFromGlobal(event->globalPosition().toPoint());
+    const QPoint global = event->globalPosition().toPoint();
+    const QPoint inGrid = grid_->viewport()->mapFromGlobal(global);
     const QModelIndex pressed = grid_->indexAt(inGrid);
     if (grid_->viewport()->rect().contains(inGrid) && pressed.isValid()) {
         grid_->SetCurrentCell(pressed.column() + 1, pressed.row() + 1);
+        return;
     }
+    // Elsewhere the click also does what it was aimed at ("Сохранить", another tab, ...), once
+    // the popup has gone.
+    const QPointer<QWidget> target = QApplication::widgetAt(global);
+    if (target == nullptr || target == grid_->viewport()) {
+        return;
+    }
+    const Qt::MouseButton button = event->button();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    QTimer::singleShot(0, target, [target, global, button, modifiers] {
+        const QPointF local = target->mapFromGlobal(QPointF(global));
+        QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), button, button,
+                          modifiers);
+        QApplication::sendEvent(target, &press);
+        if (target != nullptr) {
+            QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), button,
+                                Qt::NoButton, modifiers);
+            QApplication::sendEvent(target, &release);
+        }
+    });
 }
 
 void PopupEditor::hideEvent(QHideEvent* event) {

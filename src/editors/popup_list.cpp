@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "editors/edit_grid.h"
 #include "editors/editor_hooks.h"
@@ -11,7 +12,7 @@
 namespace zorvel::editors {
 namespace {
 
-const QColor kDisabledItemText(166, 202, 240);  // sky blue
+constexpr int kTextMargins = 4;  // left and right of an item's text
 
 class PopupListDelegate : public QStyledItemDelegate {
   public:
@@ -92,7 +93,8 @@ ItemLook PopupList::EnabledLook(int index, bool focused, const QColor& backgroun
         return {palette().color(QPalette::Highlight),
                 enabled ? QColor(Qt::white) : palette().color(QPalette::Disabled, QPalette::Text)};
     }
-    return {background, enabled ? palette().color(QPalette::Text) : kDisabledItemText};
+    return {background,
+            palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text)};
 }
 
 void PopupList::SetColumns(int columns) {
@@ -113,8 +115,20 @@ void PopupList::PaintItem(QPainter& painter, const QRect& rect, int index, bool 
     painter.setFont(font);
     painter.setPen(look.text);
     const QFontMetrics metrics(font);
-    painter.drawText(QPoint(area.left() + 2, area.top() + 2 + metrics.ascent()),
-                     ShortText(item(index)->text()));
+    painter.drawText(
+        QPoint(area.left() + kTextMargins / 2, area.top() + kTextTop + metrics.ascent()),
+        ShortText(item(index)->text()));
+}
+
+int PopupList::LongestItemWidth() const {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int longest = 0;
+    for (int i = 0; i < count(); ++i) {
+        longest = std::max(longest, metrics.horizontalAdvance(ShortText(item(i)->text())));
+    }
+    return ItemAreaLeft() + longest + kTextMargins;
 }
 
 void PopupList::UpdateItemHint() {

@@ -39,6 +39,9 @@ class PopupList : public QListWidget, public GridEditorControl {
     void SetColumns(int columns);
     int Columns() const { return columns_; }
 
+    // The width that shows the widest item's short text uncut, its check box included.
+    int LongestItemWidth() const;
+
     // Shows the long text of the focused item beside the list unless "HideHint" is set.
     void UpdateItemHint();
 
@@ -47,6 +50,8 @@ class PopupList : public QListWidget, public GridEditorControl {
     virtual void PaintItem(QPainter& painter, const QRect& rect, int index, bool focused) const;
 
   protected:
+    // The gap above an item's text, as in the grid's cells.
+    static constexpr int kTextTop = 2;
     // An item on its background: the focused one in the highlight colour, either with muted
     // text when disabled.
     ItemLook EnabledLook(int index, bool focused, const QColor& background) const;

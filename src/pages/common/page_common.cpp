@@ -53,6 +53,7 @@ constexpr int kPeriodEditWidth = 40;
 constexpr int kThresholdEditWidth = 60;
 constexpr int kStatusHeight = 22;
 constexpr int kSeparatorLength = 120;
+constexpr int kSeparatorHeight = 14;
 
 constexpr const char* kKeyCaption = "Ключ шифрования файла";
 constexpr const char* kKeyOldCaption = "\"Старый\" ключ (для смены ключа)";
@@ -226,9 +227,11 @@ int PageCommon::Create_PhoneBalance(bool show, int top, int width) {
             auto* separator = new QLabel(QString(kSeparatorLength, '_'), &group);
             separator->setObjectName("L_Common_BalanceSeparator");
             shell::SetHelp(*separator, 112);
-            separator->setGeometry(kGroupInnerLeft, y - kRowGap - 6, width - 2 * kGroupInnerLeft,
-                                   14);
-            y += 10;
+            // Below the rows of SIM card 1, clear of their controls.
+            const int separatorTop = y - kRowGap;
+            separator->setGeometry(kGroupInnerLeft, separatorTop, width - 2 * kGroupInnerLeft,
+                                   kSeparatorHeight);
+            y = separatorTop + kSeparatorHeight + kRowGap;
         }
         for (const Row* row : {&c_->request[n], &c_->period[n], &c_->threshold[n]}) {
             y += PlaceAligned(*row, kGroupInnerLeft, y, column) + kRowGap;

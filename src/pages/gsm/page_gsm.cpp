@@ -37,6 +37,11 @@ struct GsmControls {
 
     QComboBox& DataModeCombo() const { return ComboOf(dataMode); }
     QComboBox& ProtocolCombo() const { return ComboOf(protocol); }
+
+    // The CSD protocol means nothing while the calls are made without a connection.
+    void EnableProtocol(int dataMode) const { SetRowEnabled(protocol, dataMode != kVoiceOnly); }
+
+    static constexpr int kVoiceOnly = 3;  // the data mode "Только звонок без соединения (ГОЛОС)"
 };
 
 namespace {
@@ -176,6 +181,7 @@ void PageGSM::Redraw_GSM() {
         }
     }
     protocol.setCurrentIndex(std::max(protocol.findData(stored), 0));
+    c_->EnableProtocol(DataMode());
 
     GSM_PhoneType_Rebuld();
     for (int i = 1; i <= kGsmPhoneCount; ++i) {
@@ -206,6 +212,7 @@ void PageGSM::GSM_PhoneType_Rebuld() {
 void PageGSM::CB_GSM_DataModeChange(int index) {
     Host().Config().SetParamNum(cmd::ds, 0, 1,
                                 model::GsmDataModeValue(model::GsmDataModeAt(index + 1)));
+    c_->EnableProtocol(DataMode());
     GSM_PhoneType_Rebuld();
 }
 

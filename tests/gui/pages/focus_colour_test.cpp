@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QTest>
 
+#include "editors/edit_grid.h"
 #include "pages_fixture.h"
 #include "shell/focus_colouring.h"
 
@@ -82,6 +83,26 @@ TEST_F(FocusColourTest, ChecksOfTheCommonPageOfAModelWithoutModesPageTurnYellowO
     Show(22);
     const QStringList met = TabThroughButtons("Tab_Common");
     EXPECT_TRUE(met.contains("CB_Mode_LogEnable")) << met.join(' ').toStdString();
+}
+
+// A grid with the focus turns yellow behind its cells, but its title row and number column keep
+// the fixed colour.
+TEST_F(FocusColourTest, AFocusedGridKeepsItsTitleRowAndNumberColumnInTheFixedColour) {
+    Show(12);
+    Find<QTabWidget>("PagesParam").setCurrentWidget(&Find("Tab_Shleifs"));
+    QApplication::setActiveWindow(main_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    auto& grid = Find<editors::TEditSG>("SG_Shleifs");
+    grid.setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(grid.hasFocus());
+    const QImage image = grid.grab().toImage();
+    const QColor fixed = QApplication::palette().color(QPalette::Button);
+    for (const QPoint cell : {QPoint(2, 0), QPoint(0, 3)}) {
+        const QRect rect = grid.CellRect(cell.x(), cell.y());
+        EXPECT_EQ(QColor(image.pixel(rect.left() + 2, rect.top() + 2)), fixed)
+            << cell.x() << "," << cell.y();
+    }
 }
 
 }  // namespace

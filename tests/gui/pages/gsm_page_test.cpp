@@ -14,6 +14,7 @@
 #include "files/open_sequence.h"
 #include "files/text_routines.h"
 #include "model/commands.h"
+#include "model/options/gsm_options.h"
 #include "pages/gsm/page_gsm.h"
 #include "pages_fixture.h"
 #include "shell/hint_table.h"
@@ -144,10 +145,14 @@ TEST_F(GsmPageTest, SwitchingTheDataModeRenamesTheTypesAndKeepsThem) {
     EXPECT_EQ(DataMode().currentIndex(), 1);
     EXPECT_EQ(Config().ParamNum(cmd::ds, 0, 1), 1);
     EXPECT_EQ(TypeCell(3), U("ВСЕ (для тревог: ГОЛОС->CSD, прочие: CSD)"));
+    EXPECT_TRUE(Protocol().isEnabled());
 
     // The user's pick is stored at once and renames the cells and the list.
     QTest::keyClick(&DataMode(), Qt::Key_Down);
     EXPECT_EQ(DataMode().currentIndex(), 2);
+    // Calls without a connection use no CSD protocol.
+    EXPECT_FALSE(Protocol().isEnabled());
+    EXPECT_FALSE(Find("L_GSM_Protocol").isEnabled());
     EXPECT_EQ(Config().ParamNum(cmd::ds, 0, 1), 2);
     EXPECT_EQ(TypeCell(3), U("ТРЕВ. (ГОЛОС), прочие - инорируются"));
     EXPECT_EQ(Config().ParamNum(cmd::dn, 3, 1), 4);
@@ -158,6 +163,7 @@ TEST_F(GsmPageTest, SwitchingTheDataModeRenamesTheTypesAndKeepsThem) {
     EXPECT_EQ(Config().ParamNum(cmd::dn, 5, 1), 2);
     EXPECT_EQ(TypeCell(5), U("ТРЕВ.(ГОЛОС), служебные - игнорируются"));
     QTest::keyClick(&DataMode(), Qt::Key_Up);
+    EXPECT_TRUE(Protocol().isEnabled());
     QTest::keyClick(&DataMode(), Qt::Key_Up);
     EXPECT_EQ(Config().ParamNum(cmd::ds, 0, 1), 0);
     EXPECT_EQ(TypeCell(5), U("ТРЕВ.+СЛУЖЕБНЫЕ(для тревог:CSD, служебные:CSD)"));
@@ -166,6 +172,9 @@ TEST_F(GsmPageTest, SwitchingTheDataModeRenamesTheTypesAndKeepsThem) {
     EXPECT_EQ(Config().ParamNum(cmd::dn, 3, 1), 4);
     EXPECT_EQ(Config().ParamNum(cmd::dn, 5, 1), 2);
     EXPECT_EQ(DataMode().currentIndex(), 0);
+    Config().SetParamNum(cmd::ds, 0, 1, 2);
+    main_->Redraw_All();
+    EXPECT_FALSE(Protocol().isEnabled());
 }
 
 TEST_F(GsmPageTest, EveryModelWithDialingRoundTripsItsPhones) {
@@ -280,6 +289,41 @@ TEST_F(GsmPageTest, TheFullSetCheckSendsTheUserToTheFirstType) {
     runner_.asked.clear();
     EXPECT_TRUE(main_->PageOf(PageId::GSM).Check(false));
     EXPECT_TRUE(runner_.asked.empty());
+}
+
+// A double click on an item of line 1's list that lies over line 5 picks it for line 1 alone;
+// no part of the click reaches the grid below.
+TEST_F(GsmPageTest, ADoubleClickInAListPicksForItsLineOnly) {
+    Show(3);
+    main_->Redraw_All();
+    const QString line5 = Grid().Cell(2, 5);
+    OpenCell(2, 1);
+    ASSERT_TRUE(TypeList().isVisible());
+    const QRect cell5 = Grid().CellRect(2, 5);
+    const QRect row5(Grid().mapToGlobal(cell5.topLeft()), cell5.size());
+    int over5 = -1;
+    QPoint point;
+    for (int i = 1; i < TypeList().count() && over5 < 0; ++i) {
+        const QRect item = TypeList().visualItemRect(TypeList().item(i));
+        const QPoint centre = TypeList().viewport()->mapToGlobal(item.center());
+        if (row5.contains(centre)) {
+            over5 = i;
+            point = item.center();
+        }
+    }
+    ASSERT_GE(over5, 0) << "no item over line 5";
+    // Through the popup's window, as the system delivers a user's double click.
+    QWidget& popup = *TypeList().window();
+    QTest::mouseDClick(popup.windowHandle(), Qt::LeftButton, {},
+                       TypeList().viewport()->mapTo(&popup, point));
+    QApplication::processEvents();
+    EXPECT_FALSE(TypeList().isVisible());
+    const int mode = model::GsmDataModeOfValue(Config().ParamNum(cmd::ds, 0, 1));
+    EXPECT_EQ(Config().ParamNum(cmd::dn, 1, 1),
+              model::GsmPhoneTypeValue(mode, model::GsmPhoneTypeAt(mode, over5 + 1)));
+    EXPECT_EQ(Config().ParamNum(cmd::dn, 5, 1), 0);
+    EXPECT_EQ(Grid().Cell(2, 5), line5);
+    EXPECT_EQ(Grid().Row(), 1);
 }
 
 TEST_F(GsmPageTest, APhoneInUseWithoutANumberSendsTheUserToItsNumber) {

@@ -269,6 +269,32 @@ TEST_F(KeysPageTest, RadioKeysOfModel20ShowTheirFobAndTakeNoCode) {
     EXPECT_EQ(Code(11), "500000000000");
 }
 
+// Fob captions lead with their sensor number, so that two fobs of one type look different; the
+// fob list is as wide as its longest item.
+TEST_F(KeysPageTest, Model9FobCaptionsShowTheirNumberAndTheListIsNotCut) {
+    TKeySG& grid = ShowKeys(9);
+    for (int sensor : {3, 5}) {
+        Config().Instance(cmd::yr, sensor - 1).SetNum(1, 1);
+        Config().Instance(cmd::yr, sensor - 1).SetNum(2, 20);
+    }
+    main_->Redraw_All();
+    for (int key : {1, 2}) {
+        OpenCell(4, key);
+        Pick(3, key, key);  // fob 3 for key 1, fob 5 for key 2
+    }
+    ASSERT_TRUE(ShortText(grid.Cell(3, 2)).startsWith("5:"));
+    auto* list = dynamic_cast<editors::TEditLB*>(OpenCell(3, 1));
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->width(), list->LongestItemWidth());
+    EXPECT_GT(list->width(), grid.ColWidth(3));
+    QTest::keyClick(list, Qt::Key_Escape);
+    grid.SetCurrentCell(1, 5);
+    QCoreApplication::processEvents();
+
+    const QImage image = grid.grab().toImage();
+    EXPECT_NE(image.copy(grid.CellRect(3, 1)), image.copy(grid.CellRect(3, 2)));
+}
+
 TEST_F(KeysPageTest, Model9FobsServeOneKeyAndClearingTheMarkUnbindsIt) {
     TKeySG& grid = ShowKeys(9);
     for (int sensor : {3, 5}) {  // registered radio fobs (type 20)

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "editors/check_list_editors.h"
@@ -90,11 +91,51 @@ TEST_F(CheckListEditorTest, ADisabledItemKeepsItsMarkAndLooksMuted) {
     list_->setCurrentRow(2);
     QTest::keyClick(list_, Qt::Key_Space);
     EXPECT_EQ(CheckedItems(*list_), (std::set<int>{1, 3, 4}));
-    EXPECT_EQ(list_->LookOf(1, false).text, QColor(166, 202, 240));
+    // The style's disabled text, readable on the popup's background.
+    EXPECT_EQ(list_->LookOf(1, false).text,
+              list_->palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_NE(list_->LookOf(1, false).text, list_->LookOf(1, false).background);
     EXPECT_EQ(list_->LookOf(3, false).text, list_->palette().color(QPalette::Text));
     list_->setCurrentRow(3);
     QTest::keyClick(list_, Qt::Key_Space);
     EXPECT_EQ(CheckedItems(*list_), (std::set<int>{1, 4}));
+}
+
+// The vertical middle of the ink (pixels other than the background) between two columns.
+double InkMiddle(const QImage& image, int left, int right, QRgb background) {
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = left; x < right; ++x) {
+            if (image.pixel(x, y) != background) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return (top + bottom) / 2.0;
+}
+
+// Each check box stands level with its item's text, and a popup of several columns is wide enough
+// for its longest item in each.
+TEST_F(CheckListEditorTest, BoxesStandLevelWithTheirTextsAndLongItemsAreNotCut) {
+    list_->item(1)->setText(QStringLiteral("Ключ №005(\"Сидоров\")"));
+    list_->SetColumns(4);
+    OpenCell(3, 2);
+    list_->setCurrentRow(4);
+    const QRect first = list_->visualItemRect(list_->item(0));
+    const QImage image = list_->viewport()->grab(first).toImage();
+    const QRgb yellow = QColor(Qt::yellow).rgb();
+    const double box = InkMiddle(image, 0, list_->ItemHeight(), yellow);
+    const double text = InkMiddle(image, list_->ItemHeight(), image.width(), yellow);
+    EXPECT_LE(std::abs(box - text), 1.5) << box << " " << text;
+
+    const QFontMetrics metrics(list_->font());
+    const QRect second = list_->visualItemRect(list_->item(1));
+    EXPECT_GE(second.width(),
+              list_->ItemHeight() + metrics.horizontalAdvance(list_->item(1)->text()));
+    EXPECT_GT(popup_->width(), grid_->columnWidth(3));
 }
 
 struct NumberListCase {

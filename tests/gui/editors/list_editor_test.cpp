@@ -75,11 +75,14 @@ TEST_F(ListEditorTest, EscapeAndClickElsewhereStoreNothing) {
 TEST_F(ListEditorTest, DoubleClickStoresTheItemUnderThePointer) {
     OpenCell(2, 3);
     const QRect third = list_->visualItemRect(list_->item(2));
-    QTest::mouseDClick(list_->viewport(), Qt::LeftButton, {}, third.center());
-    QTest::qWait(20);  // the posted Enter
+    // Through the popup's window, as the system delivers it: the item is taken on the last release.
+    QWidget& popup = *list_->window();
+    QTest::mouseDClick(popup.windowHandle(), Qt::LeftButton, {},
+                       list_->viewport()->mapTo(&popup, third.center()));
     ASSERT_EQ(closes_.size(), 1u);
     EXPECT_TRUE(closes_[0].accepted);
     EXPECT_EQ(list_->currentRow(), 2);
+    QTest::mouseMove(window_.windowHandle(), QPoint(1, 1));  // the pointer leaves for later tests
 }
 
 TEST_F(ListEditorTest, EnterOnADisabledItemIsIgnored) {

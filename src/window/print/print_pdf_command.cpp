@@ -105,6 +105,9 @@ std::optional<int> OpenInput(const PrintPdfRequest& request, model::T_ComDevice_
     } catch (const files::FileReadError&) {
         Fail(err, request.input) << "the file cannot be read\n";
         return kPrintPdfExitNoInput;
+    } catch (const files::NotConfigurationError&) {
+        Fail(err, request.input) << NotConfigurationText() << "\n";
+        return kPrintPdfExitDataError;
     }
     files::LoadFormFromFile(config, key);
     // The form shows what the pages would: what opening stores is said, as the program says it.

@@ -151,8 +151,6 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void BuildFileCommands();
     void BuildDialogConfig();
     void BuildPrintCommand();
-    // "Скрывать коды" of the keys page; hidden while the page has no such box.
-    bool KeyCodesHidden() const;
     QFileDialog& SavePdfDialog1();
     // Opens the start file of the command line or the current folder; gives its path, or empty.
     QString OpenStartFile();

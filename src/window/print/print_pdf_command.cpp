@@ -143,7 +143,6 @@ int RunPrintPdf(const QStringList& arguments, QTextStream& err) {
     }
     print::PrintOptions options = print::OptionsForToday();
     options.withSecrets = request->withSecrets;
-    options.hideKeyCodes = false;
     const QByteArray pdf = print::PdfOfConfiguration(config, options);
     if (pdf.isEmpty() || WriteFileSafely(request->output, pdf, false) != FileFault::None) {
         Fail(err, request->output) << "the PDF file cannot be written\n";

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Bytes as the file reader hands them over: 0 becomes a line feed.
     std::string text(reinterpret_cast<const char*>(data), size);
     std::replace(text.begin(), text.end(), '\0', '\n');
-    files::OpenLoadFromText(text);
+    if (!files::OpenLoadFromText(text))
+        return 0;
     const std::string written = Save();
 
     // Opening the written text again keeps the model and gives the same text, but for what reading

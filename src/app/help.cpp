@@ -42,7 +42,8 @@ std::vector<manual::Entry> ExitStatuses() {
     return {
         {"0", "PDF записан"},
         {std::to_string(shell::kPrintPdfExitUsage), "ошибка в командной строке"},
-        {std::to_string(shell::kPrintPdfExitDataError), "ключ не подходит к ФАЙЛу"},
+        {std::to_string(shell::kPrintPdfExitDataError),
+         "ФАЙЛ не является файлом конфигурации или ключ к нему не подходит"},
         {std::to_string(shell::kPrintPdfExitNoInput), "ФАЙЛ или файл ключа не читается"},
         {std::to_string(shell::kPrintPdfExitCannotCreate), "PDF не удаётся записать"},
     };

@@ -12,6 +12,7 @@ namespace zorvel::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFound = 1;  // check found a fault, diff a difference
 inline constexpr int kExitUsage = 64;
+inline constexpr int kExitDataError = 65;  // a file that holds no configuration
 inline constexpr int kExitNoInput = 66;
 inline constexpr int kExitCantCreate = 73;
 

@@ -45,6 +45,7 @@ std::vector<manual::Entry> ExitStatuses() {
         {code(CryptoStatus::kEmptyKey), CryptoEntry(CryptoStatus::kEmptyKey)},
         {code(CryptoStatus::kBadCheck), CryptoEntry(CryptoStatus::kBadCheck)},
         {code(kExitUsage), "usage error"},
+        {code(kExitDataError), "a file that holds no configuration"},
         {code(kExitNoInput), "unreadable input"},
         {code(kExitCantCreate), "the output file (-o) cannot be written"},
     };

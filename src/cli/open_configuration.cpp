@@ -2,6 +2,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/encrypted_input.h"
+#include "files/config_reader.h"
 #include "files/config_text_buffer.h"
 #include "files/crypto_file.h"
 #include "files/file_blocks.h"
@@ -10,14 +11,18 @@
 namespace zorvel::cli {
 namespace {
 
-// Fills the shared buffer from a plain file. Throws FileReadError.
+// Fills the shared buffer from a plain file. Throws FileReadError and NotConfigurationError.
 void OpenPlain(const std::string& path, std::optional<model::ModelNumber> asModel) {
     if (!asModel) {
         files::OpenLoadFromFile(path);
         return;
     }
+    const std::string text = files::ReadFileBlocks(path);
+    if (!files::HoldsConfigLine(text, *asModel)) {
+        throw files::NotConfigurationError(path);
+    }
     model::SetCurrentModel(*asModel);
-    files::SharedConfigText().SetText(files::ReadFileBlocks(path));
+    files::SharedConfigText().SetText(text);
 }
 
 // Loads the buffer's text and runs what the pages do to it between opening and saving.
@@ -58,6 +63,9 @@ std::optional<int> OpenConfiguration(std::string_view command, const std::string
     } catch (const files::FileReadError& error) {
         err << "zorvel-cli " << command << ": " << error.what() << '\n';
         return kExitNoInput;
+    } catch (const files::NotConfigurationError& error) {
+        err << "zorvel-cli " << command << ": " << error.what() << '\n';
+        return kExitDataError;
     }
     if (asModel) {
         model::SetCurrentModel(*asModel);

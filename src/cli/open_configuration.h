@@ -17,7 +17,8 @@ namespace zorvel::cli {
 // saving unedited do to it in the desktop program is done too; notices (when given) receive what
 // opening shows. On failure reports
 // "zorvel-cli COMMAND: FILE: cause" on err and returns the exit status: 66 for an unreadable
-// file, 64 for an encrypted file without a key, 2, 3 or 4 for a file that does not decipher.
+// file, 65 for a file that holds no configuration, 64 for an encrypted file without a key, 2, 3
+// or 4 for a file that does not decipher.
 std::optional<int> OpenConfiguration(std::string_view command, const std::string& path,
                                      const KeyOption& key,
                                      std::optional<model::ModelNumber> asModel,

@@ -82,7 +82,8 @@ class ConfigReader {
                  model::ModelNumber model)
         : scratch_(scratch), pipe_(pipe), config_(config), model_(model) {}
 
-    void Run();
+    // The number of lines stored; with stopAtFirst reading ends after the first.
+    int Run(bool stopAtFirst = false);
 
   private:
     void Next(std::uint8_t mode) { pipe_.NextLexeme(mode, lexeme_); }
@@ -106,9 +107,10 @@ class ConfigReader {
     model::ModelNumber model_;
     TLexema lexeme_;
     bool header_ = true;
+    int stored_ = 0;
 };
 
-void ConfigReader::Run() {
+int ConfigReader::Run(bool stopAtFirst) {
     std::string collected;
     if (config_.SlotCount(model::cmd::so) > 1)
         config_.Instance(model::cmd::so, 1).SetPresent(false);
@@ -141,6 +143,8 @@ void ConfigReader::Run() {
             if (ReadParameter1(image))
                 ReadParameter2(image);
             StoreInstance(image);
+            if (stopAtFirst && stored_ > 0)
+                return stored_;
         } else {
             ReadRestOfLine();
         }
@@ -148,12 +152,13 @@ void ConfigReader::Run() {
     }
 
     if (!hasHeader)
-        return;
+        return stored_;
     auto& header = config_.Instance(model::cmd::Zorvel, 0);
     if (collected.empty())
         collected = kUnknownHeader;
     if (header.GetText(1).empty())
         header.SetText(1, collected);
+    return stored_;
 }
 
 // A text without a header line gets the text of its first line(s) as header, up to the first key.
@@ -403,6 +408,7 @@ void ConfigReader::StoreInstance(const TParamImage& row) {
     const int position = scratch_.Index() - row.IndexMin;
     if (position >= 0 && position < config_.SlotCount(row.Cmd)) {
         config_.Instance(row.Cmd, position).CopyFrom(scratch_);
+        ++stored_;
     }
     scratch_.Reset();
 }
@@ -445,6 +451,14 @@ void ReadConfigText(model::T_ComDevice& scratch, TLexPipe& pipe, model::T_ComDev
                     model::ModelNumber model) {
     const auto m = model == model::kCurrentOrNoModel ? model::CurrentModel() : model;
     ConfigReader(scratch, pipe, config, m).Run();
+}
+
+bool HoldsConfigLine(std::string_view text, model::ModelNumber model) {
+    model::T_ComDevice_Config config(model);
+    model::T_ComDevice scratch;
+    TLexPipe pipe;
+    pipe.SetSource(std::string(text));
+    return ConfigReader(scratch, pipe, config, model).Run(true) > 0;
 }
 
 }  // namespace zorvel::files

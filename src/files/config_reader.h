@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "files/lexer.h"
 #include "model/com_device.h"
 #include "model/com_device_config.h"
@@ -29,5 +31,9 @@ bool TextValueCarries(model::ValueType type, unsigned char c);
 // scratch is the instance each line is read into before it is stored.
 void ReadConfigText(model::T_ComDevice& scratch, TLexPipe& pipe, model::T_ComDevice_Config& config,
                     model::ModelNumber model);
+
+// Whether reading the text as the model stores at least one line: false for a file that is no
+// configuration at all (random bytes, another program's text).
+bool HoldsConfigLine(std::string_view text, model::ModelNumber model);
 
 }  // namespace zorvel::files

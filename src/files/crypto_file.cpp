@@ -2,8 +2,7 @@
 
 #include "files/config_text_buffer.h"
 #include "files/crypto_file_head.h"
-#include "files/model_detection.h"
-#include "files/model_switch.h"
+#include "files/open_sequence.h"
 #include "model/device_models.h"
 
 namespace zorvel::files {
@@ -14,18 +13,11 @@ CryptoText LoadCryptoBytes(std::string_view bytes, std::string_view key) {
         return {CryptoStatus::kEmptyKey, {}};
     }
     bytes = bytes.substr(0, kCryptoReadLimit);
-    const CryptoHeader header = ReadCryptoHeader(bytes);
-    SwitchCurrentModel(model::FamilyToModel(header.family));
-
-    const auto body = CryptoBody(bytes, header);
+    const auto body = CryptoBody(bytes, ReadCryptoHeader(bytes));
     if (!body) {
         return {CryptoStatus::kBadSize, {}};
     }
-    CryptoText result = DecipherCryptoBody(*body, *gostKey);
-    if (result.status == CryptoStatus::kOk) {
-        SwitchCurrentModel(DetectModelFromText(result.text));
-    }
-    return result;
+    return DecipherCryptoBody(*body, *gostKey);
 }
 
 CryptoText LoadCryptoFile(const std::string& path, std::string_view key) {
@@ -36,12 +28,25 @@ CryptoText LoadCryptoFile(const std::string& path, std::string_view key) {
 }
 
 CryptoStatus LoadCryptoFileIntoBuffer(const std::string& path, std::string_view key) {
-    const CryptoText result = LoadCryptoFile(path, key);
-    if (result.status == CryptoStatus::kOk) {
-        SharedConfigText().Clear();
-        SharedConfigText().AddPiece(result.text);
+    if (!CryptoKeyFromText(key)) {
+        return CryptoStatus::kEmptyKey;
     }
-    return result.status;
+    const std::string bytes = ReadFileHead(path, kCryptoReadLimit);
+    const CryptoText result = LoadCryptoBytes(bytes, key);
+    if (result.status != CryptoStatus::kOk) {
+        return result.status;
+    }
+    // The family line names the model the text is read as unless the text shows another.
+    model::ModelNumber family = model::FamilyToModel(ReadCryptoHeader(bytes).family);
+    if (family < model::kFirstModel || family > model::kLastModel) {
+        family = model::CurrentModel();
+    }
+    if (!SwitchToModelOfText(result.text, family)) {
+        throw NotConfigurationError(path);
+    }
+    SharedConfigText().Clear();
+    SharedConfigText().AddPiece(result.text);
+    return CryptoStatus::kOk;
 }
 
 }  // namespace zorvel::files

@@ -60,8 +60,7 @@ ModelNumber ModelOfDeviceType(int deviceType, ModelNumber model) {
 
 }  // namespace
 
-ModelNumber DetectModelFromText(std::string_view text) {
-    const ModelNumber current = model::CurrentModel();
+ModelNumber DetectModelFromText(std::string_view text, ModelNumber fallback) {
     T_ComDevice_Config config(model::kDetectionModel);
     model::T_ComDevice scratch;
     TLexPipe pipe;
@@ -79,7 +78,7 @@ ModelNumber DetectModelFromText(std::string_view text) {
     if (found >= 15 && found <= 20) {
         found = ModelOfDeviceType(config.Instance(cmd::vc, 0).GetNum(1), found);
     }
-    return found == model::kCurrentOrNoModel ? current : found;
+    return found == model::kCurrentOrNoModel ? fallback : found;
 }
 
 ModelNumber DetectModelFromFile(const std::string& path) {

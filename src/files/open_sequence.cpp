@@ -25,18 +25,32 @@ void CompleteFileKeys(model::T_ComDevice_Config& config, const std::string& file
 
 }  // namespace
 
+NotConfigurationError::NotConfigurationError(const std::string& path)
+    : std::runtime_error(path + ": " + std::string(kNotConfigurationText)), path_(path) {}
+
 void OpenLoadFromFile(const std::string& path) {
     if (path.empty()) {
         SharedConfigText().Clear();
         return;
     }
     // One read serves detection and loading alike.
-    OpenLoadFromText(ReadFileBlocks(path));
+    if (!OpenLoadFromText(ReadFileBlocks(path)))
+        throw NotConfigurationError(path);
 }
 
-void OpenLoadFromText(std::string_view text) {
-    SwitchCurrentModel(DetectModelFromText(text));
+bool OpenLoadFromText(std::string_view text, model::ModelNumber fallback) {
+    if (!SwitchToModelOfText(text, fallback))
+        return false;
     SharedConfigText().SetText(text);
+    return true;
+}
+
+bool SwitchToModelOfText(std::string_view text, model::ModelNumber fallback) {
+    const model::ModelNumber m = DetectModelFromText(text, fallback);
+    if (!HoldsConfigLine(text, m))
+        return false;
+    SwitchCurrentModel(m);
+    return true;
 }
 
 void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& fileKey) {
@@ -49,7 +63,10 @@ void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& file
 }
 
 void LoadDetachedFromFile(const std::string& path, model::T_ComDevice_Config& config) {
-    LoadDetachedFromText(ReadFileBlocks(path), config);
+    const std::string text = ReadFileBlocks(path);
+    if (!HoldsConfigLine(text, DetectModelFromText(text)))
+        throw NotConfigurationError(path);
+    LoadDetachedFromText(text, config);
 }
 
 void LoadDetachedFromText(std::string_view text, model::T_ComDevice_Config& config) {

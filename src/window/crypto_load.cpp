@@ -41,7 +41,7 @@ bool AskKey(DialogService& dialogs, TFormDialogSetKeyConfig& dialog, QString& ke
 }  // namespace
 
 CryptoLoadResult CryptoLoadFromFile(DialogService& dialogs, const QString& path, QString& key,
-                                    bool exitOnCancel, const std::function<void()>& rebuildPages) {
+                                    bool exitOnCancel) {
     TFormDialogSetKeyConfig& dialog = dialogs.KeyConfig();
     dialog.SetNewKeyLayout(false);
     dialog.StaticTextErrorKey().hide();
@@ -52,7 +52,6 @@ CryptoLoadResult CryptoLoadFromFile(DialogService& dialogs, const QString& path,
         }
         const files::CryptoStatus status =
             files::LoadCryptoFileIntoBuffer(LocalPath(path), ToCp1251(key));
-        rebuildPages();
         switch (status) {
             case files::CryptoStatus::kOk:
                 return CryptoLoadResult::Loaded;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 // Opening an encrypted configuration with the key dialog.
 namespace zorvel::shell {
@@ -17,9 +16,9 @@ enum class CryptoLoadResult {
 // CryptoLoadFromFile: deciphers the file into the configuration text buffer, trying key first
 // when it is not blank and otherwise asking for one with the key dialog, until a key works or the
 // user gives up. key gives back the key that worked. With exitOnCancel the dialog's cancel button
-// reads "Выход" (the caller ends the program on GivenUp), else "Закрыть". rebuildPages runs after
-// every attempt, since an attempt may switch the current model. Throws files::FileReadError.
+// reads "Выход" (the caller ends the program on GivenUp), else "Закрыть". Only a loaded file
+// switches the current model. Throws files::FileReadError and files::NotConfigurationError.
 CryptoLoadResult CryptoLoadFromFile(DialogService& dialogs, const QString& path, QString& key,
-                                    bool exitOnCancel, const std::function<void()>& rebuildPages);
+                                    bool exitOnCancel);
 
 }  // namespace zorvel::shell

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -65,6 +66,24 @@ void FindingsWindow::ShowFindings(const QString& title, const QStringList& heade
     raise();
     activateWindow();
     LV_Findings_->setFocus();
+}
+
+void FindingsWindow::StepAsideFrom(const QRect& target) {
+    QRect frame = frameGeometry();
+    if (!frame.intersects(target)) {
+        return;
+    }
+    const QRect screen = this->screen()->availableGeometry();
+    if (target.bottom() + frame.height() <= screen.bottom()) {
+        frame.moveTop(target.bottom() + 1);
+    } else if (target.top() - frame.height() >= screen.top()) {
+        frame.moveBottom(target.top() - 1);
+    } else if (target.right() + frame.width() <= screen.right()) {
+        frame.moveLeft(target.right() + 1);
+    } else {
+        frame.moveRight(target.left() - 1);
+    }
+    move(frame.topLeft());
 }
 
 void FindingsWindow::Activate(QTreeWidgetItem* item) {

@@ -35,6 +35,10 @@ class FindingsWindow : public QDialog {
     void ShowFindings(const QString& title, const QStringList& headers,
                       std::vector<Finding> findings, const QString& summary);
 
+    // Moves the window off target (global coordinates), the control a row took the user to:
+    // below it when the screen has room, else above, else beside it.
+    void StepAsideFrom(const QRect& target);
+
   private:
     void Activate(QTreeWidgetItem* item);
 

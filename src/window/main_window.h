@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "model/com_device_config.h"
 #include "pages/page.h"
@@ -149,14 +151,13 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void BuildFileCommands();
     void BuildDialogConfig();
     void BuildPrintCommand();
-    // "Скрывать коды" of the keys page; hidden while the page has no such box.
-    bool KeyCodesHidden() const;
     QFileDialog& SavePdfDialog1();
     // Opens the start file of the command line or the current folder; gives its path, or empty.
     QString OpenStartFile();
     // The text buffer into the configuration, with the key of an encrypted file; pages rebuilt.
     void LoadFormFromFile(const QString& fileKey);
     CryptoLoadResult LoadEncrypted(const QString& path, QString& key, bool exitOnCancel);
+    bool DecipherForComparison(const QString& path, std::string& text);
     bool OpenListFile(const QString& path, bool encrypted);
     // Opens a configuration file on the pages; an unreadable one is reported.
     void OpenFile(const QString& path);
@@ -165,6 +166,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QByteArray ConfigurationText() const;
     QString ProposedFileName() const;
     void GoToFinding(const Finding& finding);
+    // Makes the shown findings again for a configuration that replaced the one they describe.
+    void RefreshFindings();
 
     T_RegDevice& settings_;
     QStringList arguments_;
@@ -187,6 +190,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QFileDialog* SaveDialog1_ = nullptr;
     TFormLogicalDisks* LogicalDisks_ = nullptr;
     FindingsWindow* findings_ = nullptr;
+    std::function<void()> findingsRun_;  // what made the findings shown
     TFormBackups* Backups_ = nullptr;
     TDialogConfig* DialogConfig_ = nullptr;
     bool saveFolderSet_ = false;  // the save dialog's first folder is chosen once per run

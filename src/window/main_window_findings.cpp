@@ -3,7 +3,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "files/config_text_buffer.h"
 #include "files/file_blocks.h"
+#include "files/model_switch.h"
 #include "files/open_sequence.h"
 #include "model/config_compare.h"
 #include "model/device_models.h"
@@ -11,9 +13,12 @@
 #include "rules/check_order.h"
 #include "rules/param_page.h"
 #include "shell/qt_text.h"
+#include "window/crypto_load.h"
 #include "window/file_path.h"
 #include "window/findings_window.h"
 #include "window/main_window.h"
+#include "window/open_start_file.h"
+#include "window/save_config.h"
 
 namespace zorvel::shell {
 namespace {
@@ -85,7 +90,8 @@ void TFormMain::mnu_CompareClick() {
     dialog.setObjectName("CompareDialog");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({"Конфигурация прибора (*.ini *.gsm)"});
+    dialog.setNameFilters(
+        {"Конфигурация прибора (*.ini *.gsm)", "Шифрованная конфигурация (*.cry)"});
     dialog.setDirectory(OpenDialog1().directory());
     if (dialogs_->Run(dialog, "Сравнить с файлом") != QDialog::Accepted ||
         dialog.selectedFiles().isEmpty()) {
@@ -94,15 +100,41 @@ void TFormMain::mnu_CompareClick() {
     CompareWithFile(dialog.selectedFiles().constFirst());
 }
 
+// An encrypted file is deciphered as opening does (the remembered key, else the key dialog); the
+// model, the text buffer and the pages stay those of the configuration shown.
+bool TFormMain::DecipherForComparison(const QString& path, std::string& text) {
+    const model::ScopedCurrentModel keepModel(model::CurrentModel());
+    const files::ScopedConfigText keepText;
+    const files::ScopedModelSwitchHandler quiet({});
+    QString key;
+    if (LoadEncrypted(path, key, false) != CryptoLoadResult::Loaded) {
+        return false;
+    }
+    text = files::SharedConfigText().Text();
+    return true;
+}
+
 void TFormMain::CompareWithFile(const QString& path) {
     UnLoad_All();
     model::T_ComDevice_Config other(model::CurrentModel());
     try {
-        files::LoadDetachedFromFile(LocalPath(path), other);
+        if (IsEncryptedFileName(path)) {
+            std::string text;
+            if (!DecipherForComparison(path, text)) {
+                return;
+            }
+            files::LoadDetachedFromText(text, other);
+        } else {
+            files::LoadDetachedFromFile(LocalPath(path), other);
+        }
     } catch (const files::FileReadError&) {
-        dialogs_->AskError("Ошибка открытия файла", "Проверьте наличие файла", true, false);
+        ReportOpenFault(*dialogs_);
+        return;
+    } catch (const files::NotConfigurationError&) {
+        ReportNotConfiguration(*dialogs_, path);
         return;
     }
+    findingsRun_ = [this, path] { CompareWithFile(path); };
     const model::ConfigComparison comparison = model::CompareConfigs(config_, other);
     const QString name = QFileInfo(path).fileName();
     Findings().ShowFindings("Сравнение с файлом " + name,
@@ -111,6 +143,7 @@ void TFormMain::CompareWithFile(const QString& path) {
 }
 
 void TFormMain::mnu_CheckAllClick() {
+    findingsRun_ = [this] { mnu_CheckAllClick(); };
     UnLoad_All();
     std::vector<Finding> findings = FaultFindings(config_);
     const QString summary = findings.empty()
@@ -121,6 +154,16 @@ void TFormMain::mnu_CheckAllClick() {
                                       .arg(findings.size());
     Findings().ShowFindings("Проверка конфигурации", {"Страница", "Ошибка", "Рекомендация"},
                             std::move(findings), summary);
+}
+
+// Findings that cannot be made again (a file to compare with that is gone) are not left showing.
+void TFormMain::RefreshFindings() {
+    if (findings_ == nullptr || !findings_->isVisible() || !findingsRun_) {
+        return;
+    }
+    findings_->hide();
+    const std::function<void()> run = findingsRun_;
+    run();
 }
 
 // The control may stand on another page's sheet (groups that move onto "Общие"); a page whose
@@ -144,6 +187,8 @@ void TFormMain::GoToFinding(const Finding& finding) {
     activateWindow();
     GotoItem(*sheet, control);
     pages::MakeFaultCellCurrent(control, finding.row, finding.column);
+    const QWidget& shown = control != nullptr ? *control : *sheet;
+    Findings().StepAsideFrom(QRect(shown.mapToGlobal(QPoint(0, 0)), shown.size()));
 }
 
 }  // namespace zorvel::shell

@@ -103,6 +103,7 @@ void TFormMain::MNU_DeviceChange(QAction* item) {
     dialogs_->KeyConfig().EditKEYConfig().clear();
     Create_All();
     Redraw_All();
+    RefreshFindings();
     FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
     SetCaption({});
     PagesParam_->show();

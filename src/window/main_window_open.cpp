@@ -113,6 +113,7 @@ void TFormMain::LoadFormFromFile(const QString& fileKey) {
     files::LoadFormFromFile(config_, ToCp1251(fileKey));
     Create_All();
     Redraw_All();
+    RefreshFindings();
 }
 
 void TFormMain::ShowOpenedFile(const QString& path, ConfigOrigin origin) {
@@ -128,7 +129,7 @@ void TFormMain::ShowDefaults() {
 
 CryptoLoadResult TFormMain::LoadEncrypted(const QString& path, QString& key, bool exitOnCancel) {
     key = dialogs_->KeyConfig().EditKEYConfig().text();
-    return CryptoLoadFromFile(*dialogs_, path, key, exitOnCancel, [this] { Create_All(); });
+    return CryptoLoadFromFile(*dialogs_, path, key, exitOnCancel);
 }
 
 QString TFormMain::OpenStartFile() {
@@ -161,6 +162,8 @@ QString TFormMain::OpenStartFile() {
         }
     } catch (const files::FileReadError&) {
         ReportOpenFault(*dialogs_);
+    } catch (const files::NotConfigurationError&) {
+        ReportNotConfiguration(*dialogs_, start.path);
     }
     files::SharedConfigText().Clear();
     LoadFormFromFile({});
@@ -197,8 +200,9 @@ void TFormMain::OpenFileDirectly() {
     OpenFile(path);
 }
 
+// A file that is refused leaves the configuration, the pages, the text buffer, the caption and the
+// status as they were: nothing changes before the file's text is in hand.
 void TFormMain::OpenFile(const QString& path) {
-    files::SharedConfigText().Clear();
     try {
         if (IsEncryptedFileName(path)) {
             QString key;
@@ -213,6 +217,9 @@ void TFormMain::OpenFile(const QString& path) {
     } catch (const files::FileReadError&) {
         ReportOpenFault(*dialogs_);
         return;
+    } catch (const files::NotConfigurationError&) {
+        ReportNotConfiguration(*dialogs_, path);
+        return;
     }
     ShowOpenedFile(path, ConfigOrigin::SavedFile);
     PagesParam_->hide();
@@ -221,7 +228,6 @@ void TFormMain::OpenFile(const QString& path) {
 
 bool TFormMain::OpenListFile(const QString& path, bool encrypted) {
     QTreeWidget& list = *fileList_->Controls().list;
-    files::SharedConfigText().Clear();
     try {
         if (encrypted) {
             QString key;
@@ -243,6 +249,9 @@ bool TFormMain::OpenListFile(const QString& path, bool encrypted) {
         }
     } catch (const files::FileReadError&) {
         ReportOpenFault(*dialogs_);
+        return false;
+    } catch (const files::NotConfigurationError&) {
+        ReportNotConfiguration(*dialogs_, path);
         return false;
     }
     list.hide();

@@ -109,6 +109,7 @@ void TFormMain::B_DefaultClick() {
     dialogs_->KeyConfig().EditKEYConfig().clear();
     Create_All();
     Redraw_All();
+    RefreshFindings();
     ShowDefaults();
     PagesParam_->show();
 }

@@ -28,6 +28,49 @@
 namespace zorvel::shell {
 namespace {
 
+// Names compared case-insensitively, with runs of digits compared by their value ("M12_9" before
+// "m12_10").
+bool NaturalNameLess(const QString& a, const QString& b) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype startA = i;
+            const qsizetype startB = j;
+            while (i < a.size() && a[i].isDigit()) {
+                ++i;
+            }
+            while (j < b.size() && b[j].isDigit()) {
+                ++j;
+            }
+            // Leading zeros do not count; a longer run is a greater number.
+            QStringView numberA = QStringView(a).mid(startA, i - startA);
+            QStringView numberB = QStringView(b).mid(startB, j - startB);
+            while (numberA.size() > 1 && numberA.front() == u'0') {
+                numberA = numberA.mid(1);
+            }
+            while (numberB.size() > 1 && numberB.front() == u'0') {
+                numberB = numberB.mid(1);
+            }
+            if (numberA.size() != numberB.size()) {
+                return numberA.size() < numberB.size();
+            }
+            if (const int order = numberA.compare(numberB); order != 0) {
+                return order < 0;
+            }
+            continue;
+        }
+        const char32_t charA = a[i].toCaseFolded().unicode();
+        const char32_t charB = b[j].toCaseFolded().unicode();
+        if (charA != charB) {
+            return charA < charB;
+        }
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kPendingRole = Qt::UserRole + 1;
 constexpr int kAliasColumn = 1;
@@ -237,9 +280,11 @@ void OpenFileListView::OpenFileList(const QString& folder) {
     SetTextColour(*controls_.position, kReadingColour);
 }
 
+// The file system reports names in no order: they are listed by name, as a technician reads them.
 void OpenFileListView::FindFileList(const QString& folder, bool encrypted) {
-    const QStringList names = QDir(folder).entryList(
+    QStringList names = QDir(folder).entryList(
         {encrypted ? "*.cry" : "*.ini"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    std::stable_sort(names.begin(), names.end(), NaturalNameLess);
     int count = 0;
     for (const QString& name : names) {
         auto* item = new QTreeWidgetItem(controls_.list);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "files/open_sequence.h"
 #include "platform/flush_to_disk.h"
 #include "shell/dialog_service.h"
 
@@ -57,6 +58,15 @@ void ReportFileFault(DialogService& dialogs, FileFault fault) {
 
 void ReportOpenFault(DialogService& dialogs) {
     dialogs.AskError("Ошибка открытия файла", "Проверьте наличие файла", true, false);
+}
+
+QString NotConfigurationText() {
+    return QString::fromUtf8(files::kNotConfigurationText);
+}
+
+void ReportNotConfiguration(DialogService& dialogs, const QString& path) {
+    dialogs.AskError(NotConfigurationText() + " " + QFileInfo(path).fileName(),
+                     "Проверьте источник файла", true, false);
 }
 
 }  // namespace zorvel::shell

@@ -27,4 +27,10 @@ void ReportFileFault(DialogService& dialogs, FileFault fault);
 // The text of a configuration file that cannot be read.
 void ReportOpenFault(DialogService& dialogs);
 
+// What the program says of a file that holds no configuration.
+QString NotConfigurationText();
+
+// That text in the error dialog, with the file's name.
+void ReportNotConfiguration(DialogService& dialogs, const QString& path);
+
 }  // namespace zorvel::shell

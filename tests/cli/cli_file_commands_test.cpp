@@ -107,6 +107,23 @@ TEST(CliFileCommands, UnreadableInputNamesTheFile) {
     EXPECT_NE(detect.err.find(missing), std::string::npos);
 }
 
+TEST(CliFileCommands, AFileThatIsNoConfigurationIsRefusedByEveryCommandThatOpensIt) {
+    const std::string noise = kDataDir + "not_a_configuration.bin";
+    const std::string message = noise + ": Файл не является файлом конфигурации\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"normalize", noise},
+        {"normalize", "--model", "14", noise},
+        {"check", noise},
+        {"diff", kDataDir + "model16_device.ini", noise},
+    };
+    for (const auto& arguments : commands) {
+        const auto run = RunTool(arguments);
+        EXPECT_EQ(run.status, 65) << arguments[0];
+        EXPECT_EQ(run.err, "zorvel-cli " + arguments[0] + ": " + message) << arguments[0];
+        EXPECT_EQ(run.out, "") << arguments[0];
+    }
+}
+
 TEST(CliFileCommands, UsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
         {"detect"},

@@ -77,6 +77,38 @@ TEST_F(OpenSequenceTest, EmptyPathClearsTheBufferAndMissingFileThrows) {
     EXPECT_TRUE(switches_.empty());
 }
 
+TEST_F(OpenSequenceTest, TextWithoutAConfigurationLineIsRefusedAndChangesNothing) {
+    SharedConfigText().SetText("oa-Shown");
+    std::string noise(4000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 7919 + 13) % 251 + 1);
+    }
+    const std::string texts[] = {noise, "[Settings]\r\nname=value\r\n", ""};
+    for (const std::string& text : texts) {
+        EXPECT_FALSE(OpenLoadFromText(text));
+        EXPECT_FALSE(OpenLoadFromText(text, 16));
+    }
+    EXPECT_EQ(model::CurrentModel(), 12);
+    EXPECT_TRUE(switches_.empty());
+    EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{"oa-Shown"});
+
+    // One line the reader knows is enough.
+    EXPECT_TRUE(OpenLoadFromText("oa-Object\r\n"));
+    EXPECT_EQ(SharedConfigText().Lines().back(), "oa-Object");
+}
+
+TEST_F(OpenSequenceTest, AFileThatIsNoConfigurationThrowsNamingIt) {
+    const std::string path = kDataDir + "not_a_configuration.bin";
+    try {
+        OpenLoadFromFile(path);
+        FAIL() << "not refused";
+    } catch (const NotConfigurationError& error) {
+        EXPECT_EQ(error.Path(), path);
+        EXPECT_EQ(std::string(error.what()), path + ": Файл не является файлом конфигурации");
+    }
+    EXPECT_EQ(model::CurrentModel(), 12);
+}
+
 TEST_F(OpenSequenceTest, FileKeysAreCompletedWithTheKeyTheFileWasOpenedWith) {
     struct Case {
         std::string newKey, currentKey, fileKey;

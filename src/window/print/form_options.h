@@ -7,13 +7,10 @@ namespace zorvel::print {
 
 struct PrintOptions {
     // "Печатать ключи и пароли": the file key, the access password, channel keys, GPRS and
-    // Wi-Fi passwords and key codes print in clear; otherwise masked.
+    // Wi-Fi passwords and key codes print in clear; otherwise masked. It alone decides: what the
+    // keys page hides on screen does not change the print.
     bool withSecrets = false;
-    // "Скрывать коды" of the keys page: key codes stay masked even with the secrets.
-    bool hideKeyCodes = true;
     std::string printDate;  // CP1251, in the system's short date format
-
-    bool ShowKeyCodes() const { return withSecrets && !hideKeyCodes; }
 };
 
 // The secret as printed: unchanged when shown, else "********"; an empty value stays empty.

@@ -106,7 +106,7 @@ RTable KeysTable(const model::T_ComDevice_Config& config, const std::vector<KeyE
         AddNumberedRow(table, 4, files::PadNumber(i + 1, 3, '0'),
                        {{11, key.name},
                         {kTypeWidth, type},
-                        {codeWidth, Secret(key.code, options.ShowKeyCodes())}});
+                        {codeWidth, Secret(key.code, options.withSecrets)}});
         if (partitions) {
             AddCell(table, kPartitionsWidth, key.partitions, false, kBold);
         }

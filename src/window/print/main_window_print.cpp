@@ -1,4 +1,3 @@
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -37,11 +36,6 @@ QFileDialog& TFormMain::SavePdfDialog1() {
     return *SavePdfDialog1_;
 }
 
-bool TFormMain::KeyCodesHidden() const {
-    const auto* box = findChild<QCheckBox*>("CB_HideKeyCodes");
-    return box == nullptr || box->isChecked();
-}
-
 void TFormMain::B_PrintClick() {
     UnLoad_All();
     PrintStep_->Prepare();
@@ -49,7 +43,6 @@ void TFormMain::B_PrintClick() {
         static_cast<print::PrintTarget>(dialogs_->Run(*PrintStep_, PrintStep_->windowTitle()));
     print::PrintOptions options = print::OptionsForToday();
     options.withSecrets = PrintStep_->WithSecrets();
-    options.hideKeyCodes = KeyCodesHidden();
     switch (target) {
         case print::PrintTarget::Printer: {
             QPrinter printer(QPrinter::HighResolution);

@@ -105,6 +105,9 @@ std::optional<int> OpenInput(const PrintPdfRequest& request, model::T_ComDevice_
     } catch (const files::FileReadError&) {
         Fail(err, request.input) << "the file cannot be read\n";
         return kPrintPdfExitNoInput;
+    } catch (const files::NotConfigurationError&) {
+        Fail(err, request.input) << NotConfigurationText() << "\n";
+        return kPrintPdfExitDataError;
     }
     files::LoadFormFromFile(config, key);
     // The form shows what the pages would: what opening stores is said, as the program says it.
@@ -140,7 +143,6 @@ int RunPrintPdf(const QStringList& arguments, QTextStream& err) {
     }
     print::PrintOptions options = print::OptionsForToday();
     options.withSecrets = request->withSecrets;
-    options.hideKeyCodes = false;
     const QByteArray pdf = print::PdfOfConfiguration(config, options);
     if (pdf.isEmpty() || WriteFileSafely(request->output, pdf, false) != FileFault::None) {
         Fail(err, request->output) << "the PDF file cannot be written\n";

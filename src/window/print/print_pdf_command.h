@@ -11,7 +11,7 @@ inline constexpr const char* kPrintPdfOption = "--print-pdf";
 
 // Its exit statuses besides 0.
 inline constexpr int kPrintPdfExitUsage = 64;
-inline constexpr int kPrintPdfExitDataError = 65;  // FILE does not decipher with the key
+inline constexpr int kPrintPdfExitDataError = 65;  // FILE is no configuration or does not decipher
 inline constexpr int kPrintPdfExitNoInput = 66;
 inline constexpr int kPrintPdfExitCannotCreate = 73;
 

@@ -46,36 +46,64 @@ class CryptoFileTest : public ::testing::Test {
     ScopedModelSwitchHandler switches_;
 };
 
-TEST_F(CryptoFileTest, FamilyLineSwitchesTheModelEvenWhenTheKeyIsWrong) {
+TEST_F(CryptoFileTest, ModelSwitchesByTheFamilyLineOnlyOnceTheFileIsLoaded) {
+    SharedConfigText().SetText("oa-Shown\r\n");
     CryptoFileParts parts;
     parts.family = "Зорвел-F22";
     parts.text = DefaultsText(22);
-    const auto result = LoadCryptoBytes(BuildCryptoFile(parts, OwnEncryptor("right")), "wrong");
-    EXPECT_EQ(result.status, CryptoStatus::kBadCheck);
+    const std::string path = dir_.Write("f22.cry", BuildCryptoFile(parts, OwnEncryptor("right")));
+
+    EXPECT_EQ(LoadCryptoFileIntoBuffer(path, "wrong"), CryptoStatus::kBadCheck);
+    EXPECT_EQ(model::CurrentModel(), 12);
+    EXPECT_TRUE(switchedTo_.empty());
+    EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{"oa-Shown"});
+
+    ASSERT_EQ(LoadCryptoFileIntoBuffer(path, "right"), CryptoStatus::kOk);
     EXPECT_EQ(model::CurrentModel(), 22);
     EXPECT_EQ(switchedTo_, std::vector<model::ModelNumber>{22});
 }
 
-TEST_F(CryptoFileTest, DetectionAfterDecipheringSwitchesAgain) {
+TEST_F(CryptoFileTest, TheTextTellsTheModelWithinTheFamily) {
     // Models 3 to 8 share a family; the text tells model 4 from the family's first model 3.
     CryptoFileParts parts;
     parts.family = "  зорвел-f03 ";
     parts.text = DefaultsText(4);
-    const auto result = LoadCryptoBytes(BuildCryptoFile(parts, OwnEncryptor("k")), "k");
+    const std::string file = BuildCryptoFile(parts, OwnEncryptor("k"));
+    const auto result = LoadCryptoBytes(file, "k");
     ASSERT_EQ(result.status, CryptoStatus::kOk);
     EXPECT_EQ(result.text, parts.text);
+    EXPECT_EQ(model::CurrentModel(), 12);
+
+    ASSERT_EQ(LoadCryptoFileIntoBuffer(dir_.Write("f03.cry", file), "k"), CryptoStatus::kOk);
     EXPECT_EQ(model::CurrentModel(), 4);
-    EXPECT_EQ(switchedTo_, (std::vector<model::ModelNumber>{3, 4}));
+    EXPECT_EQ(switchedTo_, std::vector<model::ModelNumber>{4});
 }
 
 TEST_F(CryptoFileTest, UnknownFamilyLeavesTheCurrentModel) {
     CryptoFileParts parts;
     parts.family = "Прибор";
     parts.text = DefaultsText(12);
-    EXPECT_EQ(LoadCryptoBytes(BuildCryptoFile(parts, OwnEncryptor("k")), "k").status,
-              CryptoStatus::kOk);
+    const std::string path = dir_.Write("other.cry", BuildCryptoFile(parts, OwnEncryptor("k")));
+    EXPECT_EQ(LoadCryptoFileIntoBuffer(path, "k"), CryptoStatus::kOk);
     EXPECT_EQ(model::CurrentModel(), 12);
     EXPECT_TRUE(switchedTo_.empty());
+}
+
+TEST_F(CryptoFileTest, DecipheredTextWithoutAConfigurationLineIsRefused) {
+    SharedConfigText().SetText("oa-Shown\r\n");
+    CryptoFileParts parts;
+    parts.family = "Зорвел-F22";
+    parts.text = "[Settings]\r\nname=value\r\n";
+    const std::string path = dir_.Write("foreign.cry", BuildCryptoFile(parts, OwnEncryptor("k")));
+    try {
+        LoadCryptoFileIntoBuffer(path, "k");
+        FAIL() << "not refused";
+    } catch (const NotConfigurationError& error) {
+        EXPECT_EQ(error.Path(), path);
+    }
+    EXPECT_EQ(model::CurrentModel(), 12);
+    EXPECT_TRUE(switchedTo_.empty());
+    EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{"oa-Shown"});
 }
 
 TEST_F(CryptoFileTest, BlankKeyIsStatus3BeforeTheFileIsTouched) {

@@ -113,6 +113,16 @@ TEST_F(OpenListTest, TwentyFiveFilesFillInByTimerAndTheCounterTurnsBlue) {
     }
 }
 
+TEST_F(OpenListTest, FilesAreListedByNameWithNumbersInTheirOrder) {
+    for (const char* name : {"M12_0908.ini", "m12_0576.ini", "M12_10.ini", "M12_0603.ini",
+                             "M12_9.ini", "b.cry", "A.cry", "a2.ini"}) {
+        WriteFile(QDir(list_folder_).filePath(name), ConfigFileText(12, "Obj", "1"));
+    }
+    ShowInListMode().B_OpenClick();
+    EXPECT_EQ(Column(3), (QStringList{"a2.ini", "M12_9.ini", "M12_10.ini", "m12_0576.ini",
+                                      "M12_0603.ini", "M12_0908.ini", "A.cry", "b.cry"}));
+}
+
 TEST_F(OpenListTest, ColumnClicksSortDescendingThenAscendingWithOneSharedDirection) {
     for (const char* name : {"b.ini", "a.ini", "c.ini"}) {
         WriteFile(QDir(list_folder_).filePath(name), ConfigFileText(12, "Same", "1"));

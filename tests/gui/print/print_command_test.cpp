@@ -96,28 +96,23 @@ TEST_F(PrintTest, TickedSecretsPrintInClearOnceAndTheBoxStartsClearedNextTime) {
     const QString open = PdfText(PathOf("open.pdf"));
     EXPECT_TRUE(open.contains("Пароль доступа \"4321\""));
     EXPECT_TRUE(open.contains("apnsecret"));
-    // Key codes also follow "Скрывать коды", which hides them until it is cleared.
-    EXPECT_FALSE(open.contains("ABCDEF123456"));
+    // Key codes too, though "Скрывать коды" of the keys page is ticked: the print's tick decides.
+    EXPECT_TRUE(open.contains("ABCDEF123456"));
     EXPECT_FALSE(PdfText(PathOf("masked.pdf")).contains("4321"));
+    EXPECT_FALSE(PdfText(PathOf("masked.pdf")).contains("ABCDEF123456"));
     EXPECT_EQ(secretsOffAtShow_, (std::vector<bool>{true, true}));
 }
 
-TEST_F(PrintTest, KeyCodesPrintWithTheSecretsOnceTheirHidingIsCleared) {
+TEST_F(PrintTest, KeyCodesShownOnTheKeysPageStillPrintMaskedWithoutTheTick) {
     TFormMain& main = ShowWithSecrets();
-    // The keys page's box; cleared, the codes are no longer hidden.
     auto* hide = main.findChild<QCheckBox*>("CB_HideKeyCodes");
-    if (hide == nullptr) {
-        hide = new QCheckBox(main.centralWidget());
-        hide->setObjectName("CB_HideKeyCodes");
-    }
-    hide->setChecked(false);
-    ChooseTarget(PrintTarget::Pdf, true);
-    ChoosePdfFile(PathOf("codes.pdf"));
-    main.B_PrintClick();
+    ASSERT_NE(hide, nullptr);
+    EXPECT_TRUE(hide->isChecked());
+    hide->click();
+    ASSERT_FALSE(hide->isChecked());
     ChooseTarget(PrintTarget::Pdf);
     ChoosePdfFile(PathOf("nocodes.pdf"));
     main.B_PrintClick();
-    EXPECT_TRUE(PdfText(PathOf("codes.pdf")).contains("ABCDEF123456"));
     EXPECT_FALSE(PdfText(PathOf("nocodes.pdf")).contains("ABCDEF123456"));
 }
 

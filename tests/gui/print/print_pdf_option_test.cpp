@@ -109,6 +109,7 @@ TEST_F(PrintPdfOption, EncryptedFileOpensWithTheKeyFromItsFile) {
 
 TEST_F(PrintPdfOption, FaultsEndWithAMessageAndAStatus) {
     const QString input = ConfigFile(1, "One");
+    WriteFile(PathOf("noise.ini"), QByteArray("\x01\x9c\xfe binary\x07\r\n[x]=y\r\n\xe2"));
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -119,6 +120,9 @@ TEST_F(PrintPdfOption, FaultsEndWithAMessageAndAStatus) {
         {{PathOf("x.pdf"), PathOf("absent.ini")},
          66,
          PathOf("absent.ini") + ": the file cannot be read"},
+        {{PathOf("x.pdf"), PathOf("noise.ini")},
+         65,
+         PathOf("noise.ini") + ": Файл не является файлом конфигурации"},
         {{PathOf("no/such/folder/x.pdf"), input},
          73,
          PathOf("no/such/folder/x.pdf") + ": the PDF file cannot be written"},

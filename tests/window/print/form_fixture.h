@@ -36,7 +36,7 @@ class FormTest : public ::testing::Test {
 
     std::optional<model::ScopedCurrentModel> current_;
     model::T_ComDevice_Config config_{model::kDefaultModel};
-    PrintOptions options_{false, true, "13.12.2026"};
+    PrintOptions options_{false, "13.12.2026"};
 };
 
 // The position of the first text containing the part, or -1.

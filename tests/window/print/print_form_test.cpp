@@ -179,19 +179,7 @@ TEST_F(FormTest, EmptyIdentifierPrintsTwelveZeros) {
     EXPECT_TRUE(config_.ParamText(cmd::gi, 0, 1).empty());
 }
 
-struct SecretCase {
-    bool withSecrets;
-    bool hideKeyCodes;
-    bool secretsShown;
-    bool codesShown;
-};
-
-void PrintTo(const SecretCase& choice, std::ostream* out) {
-    *out << (choice.withSecrets ? "with secrets" : "masked")
-         << (choice.hideKeyCodes ? ", codes hidden" : ", codes shown");
-}
-
-class Secrets : public FormTest, public ::testing::WithParamInterface<SecretCase> {};
+class Secrets : public FormTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Secrets, AreMaskedUnlessChosen) {
     Use(5);
@@ -201,23 +189,19 @@ TEST_P(Secrets, AreMaskedUnlessChosen) {
     config_.SetParamNum(cmd::sm, 0, 1, 1);
     config_.SetParamText(cmd::gp, 1, 1, "gprspass");
     config_.SetKeyCode(3, "ABCDEF123456");
-    options_.withSecrets = GetParam().withSecrets;
-    options_.hideKeyCodes = GetParam().hideKeyCodes;
+    // One choice decides for every secret, key codes included.
+    const bool shown = GetParam();
+    options_.withSecrets = shown;
     const RecordingCanvas canvas = Print();
-    const bool shown = GetParam().secretsShown;
     EXPECT_EQ(canvas.Drew("\"FILEKEY1\""), shown);
     EXPECT_EQ(canvas.Drew("\"4321\""), shown);
     EXPECT_EQ(canvas.Drew("01-02-03-04-05-06-07-08"), shown);
     EXPECT_EQ(canvas.Drew("gprspass"), shown);
-    EXPECT_EQ(canvas.Drew("ABCDEF123456"), GetParam().codesShown);
-    EXPECT_EQ(canvas.Drew("********"), !GetParam().codesShown);
+    EXPECT_EQ(canvas.Drew("ABCDEF123456"), shown);
+    EXPECT_EQ(canvas.Drew("********"), !shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, Secrets,
-                         ::testing::Values(SecretCase{false, true, false, false},
-                                           SecretCase{false, false, false, false},
-                                           SecretCase{true, true, true, false},
-                                           SecretCase{true, false, true, true}));
+INSTANTIATE_TEST_SUITE_P(Choices, Secrets, ::testing::Bool());
 
 TEST_F(FormTest, WifiPasswordFollowsTheSecretsChoice) {
     // The first model with a Wi-Fi network.

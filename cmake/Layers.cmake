@@ -1,6 +1,7 @@
 # The folders of src/ from the bottom up, each with the folders below it that it may include.
 # An include of a folder not listed for it runs up (or sideways) through the layers and fails the
-# configure step, as a Qt header in a core library does.
+# configure step, as a Qt header in a core library does. Inside src/pages, each page's folder
+# includes no other page's folder: what one page asks of another goes through the host.
 set(ZORVEL_LAYERS
     "manual:"
     "text:"
@@ -51,6 +52,25 @@ function(zorvel_check_layers)
                         "dependencies point down the layers of cmake/Layers.cmake")
                 endif()
             endforeach()
+        endforeach()
+    endforeach()
+    zorvel_check_page_folders("${src}/pages")
+endfunction()
+
+# A file in one page's folder that includes a header of another page's folder fails the configure
+# step.
+function(zorvel_check_page_folders pages)
+    file(GLOB_RECURSE files RELATIVE "${pages}" "${pages}/*/*.h" "${pages}/*/*.cpp")
+    foreach(file IN LISTS files)
+        string(REGEX REPLACE "/.*" "" own "${file}")
+        file(STRINGS "${pages}/${file}" includes REGEX "^#include \"pages/[a-z0-9_]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^#include \"pages/([a-z0-9_]+)/.*" "\\1" other "${line}")
+            if(NOT other STREQUAL own)
+                message(FATAL_ERROR
+                    "src/pages/${file} includes pages/${other}/: one page reaches another only "
+                    "through its host (pages/page_host.h); lists two pages share live in src/pages")
+            endif()
         endforeach()
     endforeach()
 endfunction()

@@ -69,7 +69,14 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void Redraw_All();
     void UnLoad_All();
     bool Check_All(bool mode);
-    pages::Page& PageOf(pages::PageId id) override { return *pages_[static_cast<int>(id)]; }
+    pages::Page& PageOf(pages::PageId id) { return *pages_[static_cast<int>(id)]; }
+
+    // PageHost: the calls one page makes on another (main_window_cross_page.cpp).
+    QWidget& SheetOf(pages::PageId id) override { return PageOf(id).Sheet(); }
+    int Common_NextGroupTop() override;
+    void Mode_LockNoIP_GPRS_Enable(bool on) override;
+    void Mode_LockNoIP_LAN_Enable(bool on) override;
+    void SMSK_Redraw_KeyName(int k) override;
 
     // The model menu.
     void Create_Menu();

@@ -13,6 +13,7 @@
 #include "pages/page_host.h"
 #include "shell/dialog_service.h"
 #include "shell/hint_controller.h"
+#include "window/shell_kit.h"
 
 class QAction;
 class QActionGroup;
@@ -25,19 +26,22 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 class TFormPrint;
 }
 
 namespace zorvel::shell {
-
 class BitButton;
+class T_RegDevice;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
+
 class FindingsWindow;
 class TDialogConfig;
 class TFormBackups;
 struct Finding;
 class OpenFileListView;
-class T_RegDevice;
 class TFormLogicalDisks;
 enum class CryptoLoadResult;
 
@@ -205,4 +209,4 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QFileDialog* SavePdfDialog1_ = nullptr;
 };
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

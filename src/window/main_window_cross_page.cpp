@@ -6,7 +6,7 @@
 
 // A page never holds another: what one page asks of another arrives here and goes to the page
 // that owns the controls.
-namespace zorvel::shell {
+namespace zorvel::window {
 
 using pages::PageId;
 
@@ -26,4 +26,4 @@ void TFormMain::SMSK_Redraw_KeyName(int k) {
     static_cast<pages::PageSMSK&>(PageOf(PageId::SMSK)).SMSK_Redraw_KeyName(k);
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

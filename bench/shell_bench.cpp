@@ -21,7 +21,7 @@
 
 namespace {
 
-using zorvel::shell::TFormMain;
+using zorvel::window::TFormMain;
 
 // Each start in an empty folder with empty settings, as on a first run.
 void RunProgram(benchmark::State& state, const QString& program) {
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    zorvel::shell::InstallLook();
+    zorvel::window::InstallLook();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,8 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const auto configurator = zorvel::shell::StartConfigurator(app.arguments().mid(1));
-    QObject::connect(configurator->main.get(), &zorvel::shell::TFormMain::FirstShown, &app,
+    const auto configurator = zorvel::window::StartConfigurator(app.arguments().mid(1));
+    QObject::connect(configurator->main.get(), &zorvel::window::TFormMain::FirstShown, &app,
                      [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
     configurator->main->show();
     return app.exec();

@@ -1,6 +1,7 @@
 # The folders of src/ from the bottom up, each with the folders below it that it may include.
 # An include of a folder not listed for it runs up (or sideways) through the layers and fails the
-# configure step, as a Qt header in a core library does.
+# configure step, as a Qt header in a core library does. Inside src/pages, each page's folder
+# includes no other page's folder: what one page asks of another goes through the host.
 set(ZORVEL_LAYERS
     "manual:"
     "text:"
@@ -49,6 +50,50 @@ function(zorvel_check_layers)
                     message(FATAL_ERROR
                         "${path} includes ${target}/, which src/${folder} may not use: "
                         "dependencies point down the layers of cmake/Layers.cmake")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    zorvel_check_page_folders("${src}/pages")
+    zorvel_check_namespaces()
+endfunction()
+
+# A file in one page's folder that includes a header of another page's folder fails the configure
+# step.
+function(zorvel_check_page_folders pages)
+    file(GLOB_RECURSE files RELATIVE "${pages}" "${pages}/*/*.h" "${pages}/*/*.cpp")
+    foreach(file IN LISTS files)
+        string(REGEX REPLACE "/.*" "" own "${file}")
+        file(STRINGS "${pages}/${file}" includes REGEX "^#include \"pages/[a-z0-9_]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^#include \"pages/([a-z0-9_]+)/.*" "\\1" other "${line}")
+            if(NOT other STREQUAL own)
+                message(FATAL_ERROR
+                    "src/pages/${file} includes pages/${other}/: one page reaches another only "
+                    "through its host (pages/page_host.h); lists two pages share live in src/pages")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+# Each folder's code lives in the namespace that names it: zorvel::FOLDER (or a namespace inside
+# it). A file may open the namespace of a folder below it only to declare names of that folder
+# (a block with no braces inside); anything else fails the configure step.
+function(zorvel_check_namespaces)
+    set(src "${PROJECT_SOURCE_DIR}/src")
+    foreach(entry IN LISTS ZORVEL_LAYERS)
+        string(REPLACE ":" ";" parts "${entry}")
+        list(GET parts 0 folder)
+        file(GLOB_RECURSE files "${src}/${folder}/*.h" "${src}/${folder}/*.cpp")
+        foreach(path IN LISTS files)
+            file(READ "${path}" text)
+            string(REGEX REPLACE "namespace zorvel::[a-z_:]+ {[^{}]*}" "" rest "${text}")
+            string(REGEX MATCHALL "namespace zorvel::[a-z_:]+ {" opened "${rest}")
+            foreach(name IN LISTS opened)
+                string(REGEX REPLACE "namespace zorvel::([a-z_]+).*" "\\1" name "${name}")
+                if(NOT name STREQUAL folder)
+                    message(FATAL_ERROR "${path} defines code in zorvel::${name}; the code of "
+                        "src/${folder} lives in zorvel::${folder}")
                 endif()
             endforeach()
         endforeach()

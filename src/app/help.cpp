@@ -19,7 +19,7 @@ constexpr std::size_t kListColumn = 13;
 
 std::vector<std::string> Synopsis() {
     const std::string program(kProgram);
-    return {program + " [-debug] [ФАЙЛ]", program + " " + shell::kPrintPdfOption +
+    return {program + " [-debug] [ФАЙЛ]", program + " " + window::kPrintPdfOption +
                                               " PDF ФАЙЛ [--key-file КЛЮЧ] [--with-secrets]"};
 }
 
@@ -29,7 +29,7 @@ std::vector<manual::Entry> Options() {
          "конфигурация (.ini, .gsm или .cry), открываемая при запуске;\n"
          "без него открывается config.ini (или config.cry) текущей папки"},
         {"-debug", "показать меню \"Отладка\""},
-        {std::string(shell::kPrintPdfOption) + " PDF",
+        {std::string(window::kPrintPdfOption) + " PDF",
          "записать печатную форму ФАЙЛа в файл PDF и завершить работу, не открывая окна"},
         {"--key-file КЛЮЧ", "файл, первая строка которого - ключ зашифрованного ФАЙЛа (.cry)"},
         {"--with-secrets", "печатать ключи и пароли, не скрывая их"},
@@ -41,11 +41,11 @@ std::vector<manual::Entry> Options() {
 std::vector<manual::Entry> ExitStatuses() {
     return {
         {"0", "PDF записан"},
-        {std::to_string(shell::kPrintPdfExitUsage), "ошибка в командной строке"},
-        {std::to_string(shell::kPrintPdfExitDataError),
+        {std::to_string(window::kPrintPdfExitUsage), "ошибка в командной строке"},
+        {std::to_string(window::kPrintPdfExitDataError),
          "ФАЙЛ не является файлом конфигурации или ключ к нему не подходит"},
-        {std::to_string(shell::kPrintPdfExitNoInput), "ФАЙЛ или файл ключа не читается"},
-        {std::to_string(shell::kPrintPdfExitCannotCreate), "PDF не удаётся записать"},
+        {std::to_string(window::kPrintPdfExitNoInput), "ФАЙЛ или файл ключа не читается"},
+        {std::to_string(window::kPrintPdfExitCannotCreate), "PDF не удаётся записать"},
     };
 }
 

@@ -28,12 +28,12 @@ int main(int argc, char* argv[]) {
         std::cout << *text;
         return 0;
     }
-    if (zorvel::shell::AsksForPrintPdf(Arguments(argc, argv))) {
+    if (zorvel::window::AsksForPrintPdf(Arguments(argc, argv))) {
         // The PDF form needs no window, so it runs where there is no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         zorvel::app::GuardedApplication app(argc, argv);
         QTextStream err(stderr);
-        return zorvel::shell::RunPrintPdf(app.arguments().mid(1), err);
+        return zorvel::window::RunPrintPdf(app.arguments().mid(1), err);
     }
     zorvel::app::GuardedApplication app(argc, argv);
     QIcon icon;
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(icon);
     try {
-        const auto configurator = zorvel::shell::StartConfigurator(app.arguments().mid(1));
+        const auto configurator = zorvel::window::StartConfigurator(app.arguments().mid(1));
         configurator->main->show();
         return app.exec();
     } catch (const std::exception& error) {

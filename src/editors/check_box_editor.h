@@ -12,7 +12,7 @@ class TEditCheckBox final : public QCheckBox, public GridEditorControl {
     Q_OBJECT
 
   public:
-    TEditCheckBox(TEditSG* grid, QWidget* parent) : QCheckBox(parent), GridEditorControl(grid) {}
+    TEditCheckBox(EditedGrid* grid, QWidget* parent) : QCheckBox(parent), GridEditorControl(grid) {}
 };
 
 }  // namespace zorvel::editors

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
-#include "editors/edit_grid.h"
+#include "editors/edited_grid.h"
 #include "editors/qt_colour.h"
 #include "model/options/option_tables.h"
 
@@ -16,7 +16,7 @@ constexpr int kFirstPresetCode = 101;
 
 }  // namespace
 
-TEditCLB::TEditCLB(TEditSG* grid, QWidget* parent) : PopupList(grid, parent) {}
+TEditCLB::TEditCLB(EditedGrid* grid, QWidget* parent) : PopupList(grid, parent) {}
 
 bool TEditCLB::Checked(int index) const {
     const QListWidgetItem* it = item(index);
@@ -70,7 +70,7 @@ void TEditCLB::keyPressEvent(QKeyEvent* event) {
         ToggleCheck(currentRow());
         return;
     }
-    TEditSG* grid = Grid();
+    EditedGrid* grid = Grid();
     const EndKey end = EndKeyOf(*event);
     if (grid == nullptr || end == EndKey::None) {
         PopupList::keyPressEvent(event);

@@ -11,7 +11,7 @@ class TEditCLB : public PopupList {
     Q_OBJECT
 
   public:
-    TEditCLB(TEditSG* grid, QWidget* parent);
+    TEditCLB(EditedGrid* grid, QWidget* parent);
 
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);
@@ -40,7 +40,7 @@ class TEventCLB final : public TEditCLB {
     Q_OBJECT
 
   public:
-    TEventCLB(TEditSG* grid, QWidget* parent) : TEditCLB(grid, parent) {}
+    TEventCLB(EditedGrid* grid, QWidget* parent) : TEditCLB(grid, parent) {}
 
     static int ItemCode(int index);
     static bool IsPreset(int index);

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <algorithm>
 
-#include "editors/edit_grid.h"
+#include "editors/cell_text.h"
 #include "editors/font_size.h"
 
 namespace zorvel::editors {

@@ -90,15 +90,6 @@ bool EditorsCommitFlag() {
     return editorsCommitFlag;
 }
 
-QString ShortText(const QString& text) {
-    return text.section(QLatin1Char('|'), 0, 0);
-}
-
-QString LongText(const QString& text) {
-    const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    return bar < 0 ? QString() : text.mid(bar + 1);
-}
-
 TEditSG::TEditSG(model::T_ComDevice_Config& config, QTableWidget* templateGrid)
     : QTableWidget(templateGrid->parentWidget()), Config(config) {
     setObjectName(templateGrid->objectName());
@@ -228,6 +219,16 @@ void TEditSG::SetCurrentCell(int col, int row) {
     if (row >= 1 && row < RowCount() && col >= 1 && col < ColCount()) {
         setCurrentCell(row - 1, col - 1);
     }
+}
+
+bool TEditSG::TakePressAt(const QPoint& global) {
+    const QPoint inGrid = viewport()->mapFromGlobal(global);
+    const QModelIndex pressed = indexAt(inGrid);
+    if (viewport()->rect().contains(inGrid) && pressed.isValid()) {
+        SetCurrentCell(pressed.column() + 1, pressed.row() + 1);
+        return true;
+    }
+    return QApplication::widgetAt(global) == viewport();
 }
 
 QRect TEditSG::CellRect(int col, int row) const {
@@ -450,13 +451,6 @@ void TEditSG::DrawRowCell(QPainter& painter, int col, int row, const QRect& rect
     } else {
         DrawTextCell(painter, col, row, rect, rowBackground, rowText, indented);
     }
-}
-
-void DrawCellText(QPainter& painter, const QRect& rect, const QString& text, bool indented) {
-    const QFontMetrics metrics(painter.font());
-    const int left = indented ? rect.left() + metrics.horizontalAdvance(QLatin1Char('8')) / 2
-                              : rect.left() + (rect.width() - metrics.horizontalAdvance(text)) / 2;
-    painter.drawText(QPoint(left, rect.top() + 2 + metrics.ascent()), text);
 }
 
 void TEditSG::keyPressEvent(QKeyEvent* event) {

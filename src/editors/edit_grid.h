@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "editors/cell_text.h"
+#include "editors/edited_grid.h"
+
 namespace zorvel::model {
 class T_ComDevice_Config;
 }
@@ -27,7 +30,7 @@ struct ColumnEditorSet {
 // (col, row) with the fixed ones counted, and each cell may be bound to the popup that edits it.
 // A cell is never edited in place: editing opens the popup over the cell, and when the popup
 // closes the page's close handler decides, by EditAccepted, whether the value is stored.
-class TEditSG : public QTableWidget {
+class TEditSG : public QTableWidget, public EditedGrid {
     Q_OBJECT
 
   public:
@@ -39,10 +42,6 @@ class TEditSG : public QTableWidget {
 
     // The configuration the grid shows; not owned.
     model::T_ComDevice_Config& Config;
-    // The last pointer position over a list popup of this grid, in the list's coordinates.
-    QPoint LastMousePos;
-    // Whether the value of the popup that is closing is to be stored.
-    bool EditAccepted = false;
     // The page's marker for PrepareEditor: 2 loops, 1 keys, 0 the others.
     int Tag = 0;
 
@@ -66,9 +65,12 @@ class TEditSG : public QTableWidget {
     QString ColumnHint(int col) const;
 
     // The current cell; Row() is 0 when the grid has no cell to be current.
-    int Row() const;
+    int Row() const override;
     int Col() const;
     void SetCurrentCell(int col, int row);
+
+    QWidget& GridWidget() override { return *this; }
+    bool TakePressAt(const QPoint& global) override;
 
     // The rectangle of a cell in grid coordinates, without the grid line.
     QRect CellRect(int col, int row) const;
@@ -143,14 +145,5 @@ Grid* ReplacePlaceholder(model::T_ComDevice_Config& config, QTableWidget* placeh
 // True from program start; opening a check-list or masked-edit popup sets it again. Some close
 // handlers test it instead of the grid's EditAccepted.
 bool EditorsCommitFlag();
-
-// Draws text at vertical offset 2 inside a cell in the painter's font and pen: centred, or
-// (indented) starting half the width of an "8" from the cell's left edge.
-void DrawCellText(QPainter& painter, const QRect& rect, const QString& text, bool indented);
-
-// The part of a cell or item text before the first "|".
-QString ShortText(const QString& text);
-// The part after the first "|", empty when there is none.
-QString LongText(const QString& text);
 
 }  // namespace zorvel::editors

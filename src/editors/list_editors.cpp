@@ -3,12 +3,12 @@
 #include <QKeyEvent>
 #include <utility>
 
-#include "editors/edit_grid.h"
+#include "editors/edited_grid.h"
 #include "editors/qt_colour.h"
 
 namespace zorvel::editors {
 
-TEditLB::TEditLB(TEditSG* grid, QWidget* parent) : PopupList(grid, parent) {}
+TEditLB::TEditLB(EditedGrid* grid, QWidget* parent) : PopupList(grid, parent) {}
 
 ItemLook TEditLB::LookOf(int index, bool focused) const {
     return EnabledLook(index, focused, ItemBackground(index));
@@ -19,7 +19,7 @@ QColor TEditLB::ItemBackground(int) const {
 }
 
 void TEditLB::keyPressEvent(QKeyEvent* event) {
-    TEditSG* grid = Grid();
+    EditedGrid* grid = Grid();
     const EndKey end = EndKeyOf(*event);
     if (grid == nullptr || end == EndKey::None) {
         PopupList::keyPressEvent(event);
@@ -46,7 +46,7 @@ void TEditLB::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-TOptionLB::TOptionLB(TEditSG* grid, QWidget* parent, model::OptionTable table)
+TOptionLB::TOptionLB(EditedGrid* grid, QWidget* parent, model::OptionTable table)
     : TEditLB(grid, parent), table_(table) {}
 
 QColor TOptionLB::ItemBackground(int index) const {

@@ -13,7 +13,7 @@ class TEditLB : public PopupList {
     Q_OBJECT
 
   public:
-    TEditLB(TEditSG* grid, QWidget* parent);
+    TEditLB(EditedGrid* grid, QWidget* parent);
 
     ItemLook LookOf(int index, bool focused) const override;
 
@@ -36,7 +36,7 @@ class TOptionLB : public TEditLB {
     Q_OBJECT
 
   public:
-    TOptionLB(TEditSG* grid, QWidget* parent, model::OptionTable table);
+    TOptionLB(EditedGrid* grid, QWidget* parent, model::OptionTable table);
 
   protected:
     QColor ItemBackground(int index) const override;
@@ -49,7 +49,7 @@ class TReleLB final : public TOptionLB {
     Q_OBJECT
 
   public:
-    TReleLB(TEditSG* grid, QWidget* parent)
+    TReleLB(EditedGrid* grid, QWidget* parent)
         : TOptionLB(grid, parent, model::OptionTable::RelayType) {}
 };
 
@@ -57,14 +57,15 @@ class TKeyLB final : public TOptionLB {
     Q_OBJECT
 
   public:
-    TKeyLB(TEditSG* grid, QWidget* parent) : TOptionLB(grid, parent, model::OptionTable::KeyType) {}
+    TKeyLB(EditedGrid* grid, QWidget* parent)
+        : TOptionLB(grid, parent, model::OptionTable::KeyType) {}
 };
 
 class TShleifLB final : public TOptionLB {
     Q_OBJECT
 
   public:
-    TShleifLB(TEditSG* grid, QWidget* parent)
+    TShleifLB(EditedGrid* grid, QWidget* parent)
         : TOptionLB(grid, parent, model::OptionTable::LoopType) {}
 };
 
@@ -72,7 +73,8 @@ class TSmsLB final : public TOptionLB {
     Q_OBJECT
 
   public:
-    TSmsLB(TEditSG* grid, QWidget* parent) : TOptionLB(grid, parent, model::OptionTable::SmsMode) {}
+    TSmsLB(EditedGrid* grid, QWidget* parent)
+        : TOptionLB(grid, parent, model::OptionTable::SmsMode) {}
 };
 
 // The phone-type list of the dialing page: item i takes the colour of the (i + 1)-th phone type
@@ -81,7 +83,7 @@ class TGsmLB final : public TEditLB {
     Q_OBJECT
 
   public:
-    TGsmLB(TEditSG* grid, QWidget* parent) : TEditLB(grid, parent) {}
+    TGsmLB(EditedGrid* grid, QWidget* parent) : TEditLB(grid, parent) {}
 
     std::function<model::OptionColour(int index)> PhoneTypeBackground;
 

@@ -2,11 +2,11 @@
 
 #include <QKeyEvent>
 
-#include "editors/edit_grid.h"
+#include "editors/edited_grid.h"
 
 namespace zorvel::editors {
 
-TMaskEdit::TMaskEdit(TEditSG* grid, QWidget* parent, EditCharClass chars)
+TMaskEdit::TMaskEdit(EditedGrid* grid, QWidget* parent, EditCharClass chars)
     : QLineEdit(parent), GridEditorControl(grid), chars_(chars) {
     setFrame(false);
     QPalette yellow = palette();
@@ -18,7 +18,7 @@ TMaskEdit::TMaskEdit(TEditSG* grid, QWidget* parent, EditCharClass chars)
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
-    TEditSG* grid = Grid();
+    EditedGrid* grid = Grid();
     const EndKey end = EndKeyOf(*event);
     if (grid == nullptr || end == EndKey::None) {
         QLineEdit::keyPressEvent(event);

@@ -14,7 +14,7 @@ class TMaskEdit : public QLineEdit, public GridEditorControl {
     Q_OBJECT
 
   public:
-    TMaskEdit(TEditSG* grid, QWidget* parent, EditCharClass chars);
+    TMaskEdit(EditedGrid* grid, QWidget* parent, EditCharClass chars);
 
     EditCharClass Chars() const { return chars_; }
 
@@ -29,28 +29,28 @@ class TEditDigit final : public TMaskEdit {
     Q_OBJECT
 
   public:
-    TEditDigit(TEditSG* grid, QWidget* parent) : TMaskEdit(grid, parent, EditCharClass::Digit) {}
+    TEditDigit(EditedGrid* grid, QWidget* parent) : TMaskEdit(grid, parent, EditCharClass::Digit) {}
 };
 
 class TEditText final : public TMaskEdit {
     Q_OBJECT
 
   public:
-    TEditText(TEditSG* grid, QWidget* parent) : TMaskEdit(grid, parent, EditCharClass::Text) {}
+    TEditText(EditedGrid* grid, QWidget* parent) : TMaskEdit(grid, parent, EditCharClass::Text) {}
 };
 
 class TEditPhone final : public TMaskEdit {
     Q_OBJECT
 
   public:
-    TEditPhone(TEditSG* grid, QWidget* parent) : TMaskEdit(grid, parent, EditCharClass::Phone) {}
+    TEditPhone(EditedGrid* grid, QWidget* parent) : TMaskEdit(grid, parent, EditCharClass::Phone) {}
 };
 
 class TEditHEX final : public TMaskEdit {
     Q_OBJECT
 
   public:
-    TEditHEX(TEditSG* grid, QWidget* parent) : TMaskEdit(grid, parent, EditCharClass::Hex) {}
+    TEditHEX(EditedGrid* grid, QWidget* parent) : TMaskEdit(grid, parent, EditCharClass::Hex) {}
 };
 
 }  // namespace zorvel::editors

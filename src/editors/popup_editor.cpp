@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "editors/edit_grid.h"
+#include "editors/edited_grid.h"
 #include "editors/font_size.h"
 
 namespace zorvel::editors {
@@ -22,11 +22,12 @@ EndKey EndKeyOf(const QKeyEvent& event) {
     }
 }
 
-PopupEditor::PopupEditor(TEditSG* grid)
-    : QWidget(grid, Qt::Popup | Qt::FramelessWindowHint), grid_(grid) {
-    QFont popupFont = WithSizeOf(font(), grid->font());
-    popupFont.setBold(grid->font().bold());
-    popupFont.setItalic(grid->font().italic());
+PopupEditor::PopupEditor(EditedGrid* grid)
+    : QWidget(&grid->GridWidget(), Qt::Popup | Qt::FramelessWindowHint), grid_(grid) {
+    const QFont& gridFont = grid->GridWidget().font();
+    QFont popupFont = WithSizeOf(font(), gridFont);
+    popupFont.setBold(gridFont.bold());
+    popupFont.setItalic(gridFont.italic());
     setFont(popupFont);
     setAutoFillBackground(true);
     QPalette yellow = palette();
@@ -36,15 +37,15 @@ PopupEditor::PopupEditor(TEditSG* grid)
 
 void PopupEditor::ReturnFocusToGrid() {
     hide();
-    grid_->activateWindow();
-    grid_->setFocus(Qt::OtherFocusReason);
+    grid_->GridWidget().activateWindow();
+    grid_->GridWidget().setFocus(Qt::OtherFocusReason);
 }
 
-void PopupEditor::ReturnFocusToGrid(QWidget& editor, TEditSG& grid) {
+void PopupEditor::ReturnFocusToGrid(QWidget& editor, EditedGrid& grid) {
     if (auto* popup = qobject_cast<PopupEditor*>(editor.parentWidget())) {
         popup->ReturnFocusToGrid();
     } else {
-        grid.setFocus(Qt::OtherFocusReason);
+        grid.GridWidget().setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -57,16 +58,13 @@ void PopupEditor::mousePressEvent(QMouseEvent* event) {
     // cell of the grid then makes that cell current, as it would have without the popup.
     close();
     const QPoint global = event->globalPosition().toPoint();
-    const QPoint inGrid = grid_->viewport()->mapFromGlobal(global);
-    const QModelIndex pressed = grid_->indexAt(inGrid);
-    if (grid_->viewport()->rect().contains(inGrid) && pressed.isValid()) {
-        grid_->SetCurrentCell(pressed.column() + 1, pressed.row() + 1);
+    if (grid_->TakePressAt(global)) {
         return;
     }
     // Elsewhere the click also does what it was aimed at ("Сохранить", another tab, ...), once
     // the popup has gone.
     const QPointer<QWidget> target = QApplication::widgetAt(global);
-    if (target == nullptr || target == grid_->viewport()) {
+    if (target == nullptr) {
         return;
     }
     const Qt::MouseButton button = event->button();

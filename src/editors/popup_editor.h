@@ -6,7 +6,7 @@
 
 namespace zorvel::editors {
 
-class TEditSG;
+class EditedGrid;
 
 // The keys that end an edit inside a popup.
 enum class EndKey { None, Enter, Escape };
@@ -16,15 +16,15 @@ EndKey EndKeyOf(const QKeyEvent& event);
 // serves no grid (then only its character filter applies).
 class GridEditorControl {
   public:
-    explicit GridEditorControl(TEditSG* grid) : grid_(grid) {}
+    explicit GridEditorControl(EditedGrid* grid) : grid_(grid) {}
     virtual ~GridEditorControl() = default;
     GridEditorControl(const GridEditorControl&) = delete;
     GridEditorControl& operator=(const GridEditorControl&) = delete;
 
-    TEditSG* Grid() const { return grid_; }
+    EditedGrid* Grid() const { return grid_; }
 
   private:
-    TEditSG* grid_;
+    EditedGrid* grid_;
 };
 
 // The borderless yellow popup that holds one editor control over a grid cell. It closes when the
@@ -34,9 +34,9 @@ class PopupEditor : public QWidget {
     Q_OBJECT
 
   public:
-    explicit PopupEditor(TEditSG* grid);
+    explicit PopupEditor(EditedGrid* grid);
 
-    TEditSG* Grid() const { return grid_; }
+    EditedGrid* Grid() const { return grid_; }
 
     // The one editor control of the popup.
     QWidget* Editor() const { return editor_; }
@@ -48,14 +48,14 @@ class PopupEditor : public QWidget {
     // Closes the popup and hands the focus back to its grid: the end of Enter and Escape.
     void ReturnFocusToGrid();
     // The same for an editor control: through its popup, or straight to the grid.
-    static void ReturnFocusToGrid(QWidget& editor, TEditSG& grid);
+    static void ReturnFocusToGrid(QWidget& editor, EditedGrid& grid);
 
   protected:
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    TEditSG* grid_;
+    EditedGrid* grid_;
     QWidget* editor_ = nullptr;
 };
 

@@ -5,7 +5,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "editors/edit_grid.h"
+#include "editors/cell_text.h"
+#include "editors/edited_grid.h"
 #include "editors/editor_hooks.h"
 #include "editors/item_hint.h"
 
@@ -44,7 +45,7 @@ class PopupListDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-PopupList::PopupList(TEditSG* grid, QWidget* parent)
+PopupList::PopupList(EditedGrid* grid, QWidget* parent)
     : QListWidget(parent), GridEditorControl(grid) {
     setItemDelegate(new PopupListDelegate(this));
     setUniformItemSizes(true);
@@ -153,7 +154,7 @@ void PopupList::UpdateItemHint() {
 }
 
 void PopupList::mouseMoveEvent(QMouseEvent* event) {
-    TEditSG* grid = Grid();
+    EditedGrid* grid = Grid();
     if (grid == nullptr) {
         QListWidget::mouseMoveEvent(event);
         return;

@@ -21,7 +21,7 @@ class PopupList : public QListWidget, public GridEditorControl {
     Q_OBJECT
 
   public:
-    PopupList(TEditSG* grid, QWidget* parent);
+    PopupList(EditedGrid* grid, QWidget* parent);
 
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);

@@ -29,8 +29,13 @@ class PageHost {
     virtual shell::DialogService& Dialogs() = 0;
     // The program settings.
     virtual const shell::T_RegDevice& Settings() const = 0;
-    // Another page, for the calls one page makes on another.
-    virtual Page& PageOf(PageId id) = 0;
+    // The sheet of a page: models without SIM cards show the modes on "Общие".
+    virtual QWidget& SheetOf(PageId id) = 0;
+    // The calls one page makes on another; the host forwards each to the page that owns it.
+    virtual int Common_NextGroupTop() = 0;
+    virtual void Mode_LockNoIP_GPRS_Enable(bool on) = 0;
+    virtual void Mode_LockNoIP_LAN_Enable(bool on) = 0;
+    virtual void SMSK_Redraw_KeyName(int k) = 0;
     // Shows or hides the tab of a page's sheet.
     virtual void SetTabVisible(QWidget& sheet, bool visible) = 0;
     // Names the tab of a page's sheet.

@@ -11,7 +11,7 @@
 #include "text/cp1251.h"
 #include "window/file_path.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 bool Blank(const QString& key) {
@@ -69,4 +69,4 @@ CryptoLoadResult CryptoLoadFromFile(DialogService& dialogs, const QString& path,
     }
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <QString>
 
 // Opening an encrypted configuration with the key dialog.
 namespace zorvel::shell {
-
 class DialogService;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
 
 enum class CryptoLoadResult {
     Loaded,   // the buffer holds the deciphered text
@@ -21,4 +25,4 @@ enum class CryptoLoadResult {
 CryptoLoadResult CryptoLoadFromFile(DialogService& dialogs, const QString& path, QString& key,
                                     bool exitOnCancel);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

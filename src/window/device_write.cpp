@@ -8,7 +8,7 @@
 #include "shell/dialog_fonts.h"
 #include "window/backup/file_layer.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 constexpr QSize kClientSize{370, 221};
@@ -88,4 +88,4 @@ FileFault WriteDeviceFiles(const QString& root, const QByteArray& configText) {
     return fault;
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -6,14 +6,17 @@
 
 #include "platform/removable_disks.h"
 #include "window/save_config.h"
+#include "window/shell_kit.h"
 
 class QListWidget;
 
 // Writing the configuration to the device: choosing its disk and putting "config.ini" and the
 // clock marker into the disk's root folder.
 namespace zorvel::shell {
-
 class BitButton;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
 
 // The disk choice: one line per removable disk.
 class TFormLogicalDisks : public QDialog {
@@ -54,4 +57,4 @@ inline constexpr char kClockFileText[] = "DEVOR KVRT clock file";
 // device. A failure of the clock file is not a fault.
 FileFault WriteDeviceFiles(const QString& root, const QByteArray& configText);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

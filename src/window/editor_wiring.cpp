@@ -5,7 +5,7 @@
 #include "shell/input_filters.h"
 #include "shell/reg_device.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 InputFilter FilterOf(editors::EditCharClass chars) {
@@ -35,4 +35,4 @@ void WireEditorHooks(const T_RegDevice& settings, HintController& hints) {
     });
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 // The row's place in the findings, kept when the list is sorted.
@@ -93,4 +93,4 @@ void FindingsWindow::Activate(QTreeWidgetItem* item) {
     }
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "rules/page_id.h"
+#include "window/shell_kit.h"
 
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 // One row of the findings window and where it takes the user.
 struct Finding {
@@ -48,4 +49,4 @@ class FindingsWindow : public QDialog {
     std::vector<Finding> findings_;
 };
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

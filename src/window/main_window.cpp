@@ -38,7 +38,7 @@
 #include "shell/reg_device.h"
 #include "window/editor_wiring.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 constexpr QSize kClientSize{792, 551};
@@ -323,4 +323,4 @@ void TFormMain::ShowMessText(QWidget& over, const QRect& area, const QString& te
                  text);
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -13,6 +13,7 @@
 #include "pages/page_host.h"
 #include "shell/dialog_service.h"
 #include "shell/hint_controller.h"
+#include "window/shell_kit.h"
 
 class QAction;
 class QActionGroup;
@@ -25,19 +26,22 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 class TFormPrint;
 }
 
 namespace zorvel::shell {
-
 class BitButton;
+class T_RegDevice;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
+
 class FindingsWindow;
 class TDialogConfig;
 class TFormBackups;
 struct Finding;
 class OpenFileListView;
-class T_RegDevice;
 class TFormLogicalDisks;
 enum class CryptoLoadResult;
 
@@ -69,7 +73,14 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void Redraw_All();
     void UnLoad_All();
     bool Check_All(bool mode);
-    pages::Page& PageOf(pages::PageId id) override { return *pages_[static_cast<int>(id)]; }
+    pages::Page& PageOf(pages::PageId id) { return *pages_[static_cast<int>(id)]; }
+
+    // PageHost: the calls one page makes on another (main_window_cross_page.cpp).
+    QWidget& SheetOf(pages::PageId id) override { return PageOf(id).Sheet(); }
+    int Common_NextGroupTop() override;
+    void Mode_LockNoIP_GPRS_Enable(bool on) override;
+    void Mode_LockNoIP_LAN_Enable(bool on) override;
+    void SMSK_Redraw_KeyName(int k) override;
 
     // The model menu.
     void Create_Menu();
@@ -198,4 +209,4 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QFileDialog* SavePdfDialog1_ = nullptr;
 };
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

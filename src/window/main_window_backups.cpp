@@ -2,7 +2,7 @@
 #include "window/backup/backup_list_dialog.h"
 #include "window/main_window.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 TFormBackups& TFormMain::Backups() {
     if (Backups_ == nullptr) {
@@ -25,4 +25,4 @@ void TFormMain::mnu_BackupsClick() {
     }
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

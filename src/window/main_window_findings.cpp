@@ -20,7 +20,7 @@
 #include "window/open_start_file.h"
 #include "window/save_config.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 std::vector<Finding> DifferenceFindings(const model::ConfigComparison& comparison) {
@@ -191,4 +191,4 @@ void TFormMain::GoToFinding(const Finding& finding) {
     Findings().StepAsideFrom(QRect(shown.mapToGlobal(QPoint(0, 0)), shown.size()));
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

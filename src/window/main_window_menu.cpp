@@ -15,7 +15,7 @@
 #include "window/backup/backup_texts.h"
 #include "window/main_window.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 QAction* TFormMain::AddCommand(QMenu& menu, const char* name, const QString& text) {
     QAction* action = menu.addAction(text);
@@ -137,4 +137,4 @@ void TFormMain::mnu1_HelpClick() {
     dialogs_->Run(dialogs_->About(), dialogs_->About().windowTitle());
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

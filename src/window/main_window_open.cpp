@@ -27,7 +27,7 @@
 #include "window/open_start_file.h"
 #include "window/save_config.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 const QStringList kOpenFilters{"Конфигурация прибора (*.ini)", "Конфигурация GSM-прибора (*.gsm)",
@@ -294,4 +294,4 @@ void TFormMain::ButtonVisible(bool show) {
     }
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -3,7 +3,7 @@
 
 #include "window/main_window.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 void TFormMain::Create_All() {
     // Rebuilding deletes the pages' controls: the focus leaves them first, while they are whole,
@@ -63,4 +63,4 @@ void TFormMain::GotoItem(QWidget& sheet, QWidget* control) {
     }
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -15,7 +15,7 @@
 #include "window/main_window.h"
 #include "window/save_config.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 files::FileNameMask MaskOf(const T_ModelSettings& settings) {
@@ -114,4 +114,4 @@ void TFormMain::B_DefaultClick() {
     PagesParam_->show();
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

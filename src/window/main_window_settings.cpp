@@ -7,7 +7,7 @@
 #include "window/main_window.h"
 #include "window/settings/dialog_config.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 void TFormMain::BuildDialogConfig() {
     TDialogConfig::Actions actions{
@@ -31,4 +31,4 @@ void TFormMain::mnu_ConfigClick() {
     dialogs_->Run(*DialogConfig_, DialogConfig_->windowTitle());
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -8,7 +8,7 @@
 #include "shell/qt_text.h"
 #include "window/main_window.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 const QColor kWritableColour{0, 128, 0};
@@ -62,4 +62,4 @@ void TFormMain::SetCaption(const QString& path) {
     setWindowTitle(ToQString(model::DeviceModel(model::CurrentModel()).Title) + "   =>   " + path);
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

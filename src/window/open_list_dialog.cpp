@@ -25,7 +25,7 @@
 #include "text/cp1251.h"
 #include "window/file_path.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 // Names compared case-insensitively, with runs of digits compared by their value ("M12_9" before
@@ -425,4 +425,4 @@ bool OpenFileListView::Encrypted(const QTreeWidgetItem& item) {
     return item.data(0, kKindRole).toInt() == kEncryptedImage;
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

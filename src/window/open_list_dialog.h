@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/com_device_config.h"
+#include "window/shell_kit.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +18,7 @@ class QWidget;
 
 // List mode of opening: the configuration files of a folder with each file's alias and
 // identifier, read a few at a time so that a large folder does not block the window.
-namespace zorvel::shell {
+namespace zorvel::window {
 
 // What the list needs of its window.
 struct OpenListControls {
@@ -88,4 +89,4 @@ class OpenFileListView : public QObject {
     std::array<QIcon, 5> images_;
 };
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

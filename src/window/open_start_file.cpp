@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 bool IsEncryptedFileName(const QString& path) {
     return QFileInfo(path).suffix().toLower() == "cry";
@@ -23,4 +23,4 @@ StartFile FindStartFile(const QStringList& arguments, bool debugMode, const QDir
             file.absoluteFilePath()};
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

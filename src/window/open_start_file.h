@@ -1,11 +1,13 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
 
 // Which configuration the program opens when it starts.
-namespace zorvel::shell {
+namespace zorvel::window {
 
 enum class StartFileKind {
     None,       // no start file: the defaults of the current model
@@ -26,4 +28,4 @@ StartFile FindStartFile(const QStringList& arguments, bool debugMode, const QDir
 // Whether the path names an encrypted configuration by its extension.
 bool IsEncryptedFileName(const QString& path);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

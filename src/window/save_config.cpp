@@ -7,7 +7,7 @@
 #include "platform/flush_to_disk.h"
 #include "shell/dialog_service.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 FileFault TargetFault(const QFileInfo& target) {
@@ -69,4 +69,4 @@ void ReportNotConfiguration(DialogService& dialogs, const QString& path) {
                      "Проверьте источник файла", true, false);
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

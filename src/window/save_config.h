@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,8 +9,10 @@
 // the text goes to a temporary file beside the target, which replaces the target only once the
 // whole text is written.
 namespace zorvel::shell {
-
 class DialogService;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
 
 enum class FileFault {
     None,
@@ -33,4 +37,4 @@ QString NotConfigurationText();
 // That text in the error dialog, with the file's name.
 void ReportNotConfiguration(DialogService& dialogs, const QString& path);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -14,7 +14,7 @@
 #include "window/backup/device_backups.h"
 #include "window/main_window.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 Configurator::Configurator() = default;
 Configurator::~Configurator() = default;
@@ -48,4 +48,4 @@ std::unique_ptr<Configurator> StartConfigurator(const QStringList& arguments) {
     return c;
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <QStringList>
 #include <memory>
 
 class QSettings;
 
 namespace zorvel::shell {
-
 class T_RegDevice;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
+
 class TFormMain;
 
 // The process-wide objects of the desktop program, in the order they are made.
@@ -30,4 +35,4 @@ void InstallLook();
 // Hands the secrets kept in the settings to the core.
 void HandSecretsToCore(const T_RegDevice& settings);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -396,7 +396,7 @@ void PageEXT::UnLoad_EXT() {
 
 void PageEXT::EXT_SG_LB_Part_Exit(editors::PopupEditor* sender) {
     auto* list = qobject_cast<editors::TEditLB*>(sender->Editor());
-    editors::TEditSG* grid = list != nullptr ? list->Grid() : nullptr;
+    editors::EditedGrid* grid = list != nullptr ? list->Grid() : nullptr;
     if (grid != nullptr && grid->EditAccepted) {
         Extender_SavePart(grid->Row(), list->currentRow() + 1);
     }

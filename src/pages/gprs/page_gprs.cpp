@@ -13,7 +13,6 @@
 #include "files/server_address.h"
 #include "model/commands.h"
 #include "pages/masked_edit.h"
-#include "pages/mode/page_mode.h"
 #include "pages/page_check.h"
 #include "pages/page_geometry.h"
 #include "pages/page_rows.h"
@@ -387,7 +386,7 @@ bool PageGPRS::Equal() const {
 void PageGPRS::GPRS_EnableElements() {
     const bool on = c_->on->isChecked();
     const bool equal = Equal();
-    ModesPage(Host()).Mode_LockNoIP_GPRS_Enable(on);
+    Host().Mode_LockNoIP_GPRS_Enable(on);
     for (QGroupBox* group : {c_->sim[0], c_->sim[1], c_->servers[0], c_->servers[1]}) {
         SetFontColour(*group, on ? kInUseColour : kOutOfUseColour);
     }

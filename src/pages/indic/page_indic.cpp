@@ -10,7 +10,7 @@
 #include "model/commands.h"
 #include "model/parameter_schema.h"
 #include "pages/indic/indic_controls.h"
-#include "pages/indic/indic_texts.h"
+#include "pages/indic_texts.h"
 #include "pages/page_geometry.h"
 #include "pages/page_order.h"
 #include "pages/server_edits.h"

@@ -18,7 +18,6 @@
 #include "pages/keys/page_keys.h"
 #include "pages/page_host.h"
 #include "pages/page_order.h"
-#include "pages/smsk/page_smsk.h"
 #include "shell/qt_text.h"
 
 namespace zorvel::pages {
@@ -139,7 +138,7 @@ void PageKeys::CloseRadio(PopupEditor* popup) {
 void PageKeys::CloseRadioMode(PopupEditor* popup) {
     const KeyColumns columns = KeyColumnsOfModel();
     const int k = popup->Grid()->Row();
-    Keys_SaveRadioMode(k, popup->Grid()->Cell(columns.fob, k) == editors::TickedBoxText());
+    Keys_SaveRadioMode(k, Grid()->Cell(columns.fob, k) == editors::TickedBoxText());
     editors::FinishPopupClose();
 }
 
@@ -159,7 +158,7 @@ void PageKeys::Keys_SaveName(int k, const QString& text) {
     Grid()->SetCell(kNameColumn, k, ToQString(config.KeyName(k)));
     // The key list of "SMS-К" names the keys too.
     if (ModelHas(cmd::su)) {
-        static_cast<PageSMSK&>(Host().PageOf(PageId::SMSK)).SMSK_Redraw_KeyName(k);
+        Host().SMSK_Redraw_KeyName(k);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "model/commands.h"
 #include "model/current_model.h"
 #include "pages/masked_edit.h"
-#include "pages/mode/page_mode.h"
 #include "pages/page_check.h"
 #include "pages/page_geometry.h"
 #include "pages/page_rows.h"
@@ -382,7 +381,7 @@ void PageLAN::LAN_EnableElements() {
     c_->offGroup->setVisible(!on);
     c_->ethernetGroup->setVisible(mode != rules::kLanWiFi);
     c_->wifiGroup->setVisible(mode == rules::kLanWiFi);
-    ModesPage(Host()).Mode_LockNoIP_LAN_Enable(on);
+    Host().Mode_LockNoIP_LAN_Enable(on);
     const auto colour = [](bool inUse) { return inUse ? kInUseColour : kOutOfUseColour; };
     SetFontColour(*c_->ethernetGroup, colour(mode == rules::kLanEthernet));
     SetFontColour(*c_->wifiGroup, colour(mode == rules::kLanWiFi));

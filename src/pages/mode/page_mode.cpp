@@ -11,7 +11,6 @@
 
 #include "model/commands.h"
 #include "model/parameter_schema.h"
-#include "pages/common/page_common.h"
 #include "pages/mode/mode_texts.h"
 #include "pages/page_check.h"
 #include "pages/page_geometry.h"
@@ -86,14 +85,13 @@ PageMode::~PageMode() = default;
 void PageMode::Create_Mode() {
     ShowTabByModel();
     const bool hasSims = ModelHas(cmd::cm);
-    auto& common = static_cast<PageCommon&>(Host().PageOf(PageId::Common));
-    QWidget& home = hasSims ? Sheet() : common.Sheet();
+    QWidget& home = hasSims ? Sheet() : Host().SheetOf(PageId::Common);
     BuildControls(home);
     if (hasSims) {
         shell::SetHelp(Sheet(), 200);
     }
     const int width = SheetClientWidth(home) - 2 * kPageMargin;
-    int top = hasSims ? kGroupGap : common.NextGroupTop();
+    int top = hasSims ? kGroupGap : Host().Common_NextGroupTop();
     if (const int used = Create_Mode_SIM(hasSims, top, width)) {
         top += used + kGroupGap;
     }
@@ -415,10 +413,6 @@ void PageMode::Mode_LockNoIP_GPRS_Enable(bool on) {
         c_->lockNoIP->setChecked(true);
     }
     c_->lockNoIP->setEnabled(true);
-}
-
-PageMode& ModesPage(PageHost& host) {
-    return static_cast<PageMode&>(host.PageOf(PageId::Mode));
 }
 
 void PageMode::Mode_LockNoIP_LAN_Enable(bool on) {

@@ -51,7 +51,4 @@ class PageMode : public Page {
     std::unique_ptr<ModeControls> c_;
 };
 
-// The page "Режимы" of the main window, for the pages that keep its controls consistent.
-PageMode& ModesPage(PageHost& host);
-
 }  // namespace zorvel::pages

@@ -10,7 +10,7 @@
 #include "model/commands.h"
 #include "model/model_counts.h"
 #include "model/options/option_tables.h"
-#include "pages/indic/indic_texts.h"
+#include "pages/indic_texts.h"
 #include "pages/page_geometry.h"
 #include "pages/page_order.h"
 #include "pages/rele/rele_controls.h"

@@ -23,7 +23,6 @@ namespace zorvel::pages {
 
 namespace cmd = model::cmd;
 using editors::PopupEditor;
-using editors::TEditSG;
 using model::OptionTable;
 
 namespace {
@@ -35,7 +34,7 @@ QString PartitionsText(const model::PartitionSet& set) {
 // The editor of a closing popup as the class it must be, and its grid; nullptr for either when
 // the popup holds something else.
 template <class Editor>
-Editor* EditorOf(PopupEditor* sender, TEditSG*& grid) {
+Editor* EditorOf(PopupEditor* sender, editors::EditedGrid*& grid) {
     auto* editor = sender ? dynamic_cast<Editor*>(sender->Editor()) : nullptr;
     grid = editor ? editor->Grid() : nullptr;
     return grid ? editor : nullptr;
@@ -157,7 +156,7 @@ void PageRele::Reles_SaveParts(int r, const model::PartitionSet& set) {
 }
 
 void PageRele::RELE_SG_CB_Type_Exit(PopupEditor* sender) {
-    TEditSG* grid = nullptr;
+    editors::EditedGrid* grid = nullptr;
     if (auto* list = EditorOf<editors::TReleLB>(sender, grid); list && grid->EditAccepted) {
         Reles_SaveType(grid->Row(), list->currentRow() + 1);
     }
@@ -165,7 +164,7 @@ void PageRele::RELE_SG_CB_Type_Exit(PopupEditor* sender) {
 }
 
 void PageRele::RELE_SG_ME_Delay_Exit(PopupEditor* sender) {
-    TEditSG* grid = nullptr;
+    editors::EditedGrid* grid = nullptr;
     if (auto* edit = EditorOf<editors::TEditDigit>(sender, grid); edit && grid->EditAccepted) {
         Reles_SaveDelay(grid->Row(), edit->text().isEmpty() ? 0 : edit->text().toInt());
     }
@@ -173,7 +172,7 @@ void PageRele::RELE_SG_ME_Delay_Exit(PopupEditor* sender) {
 }
 
 void PageRele::RELE_SG_CLB_Part_Exit(PopupEditor* sender) {
-    TEditSG* grid = nullptr;
+    editors::EditedGrid* grid = nullptr;
     if (auto* list = EditorOf<editors::TEditCLB>(sender, grid); list && grid->EditAccepted) {
         model::PartitionSet set;
         for (int i = 0; i < list->count(); ++i) {
@@ -187,7 +186,7 @@ void PageRele::RELE_SG_CLB_Part_Exit(PopupEditor* sender) {
 // Stores only a confirmed choice, as the other lists do: Escape or a click elsewhere keeps the
 // partition.
 void PageRele::RELE_SG_LB_Part_Exit(PopupEditor* sender) {
-    TEditSG* grid = nullptr;
+    editors::EditedGrid* grid = nullptr;
     if (auto* list = EditorOf<editors::TEditLB>(sender, grid);
         list && grid->EditAccepted && list->currentRow() >= 0) {
         Reles_SaveParts(grid->Row(), model::PartitionSet().set(list->currentRow() + 1));

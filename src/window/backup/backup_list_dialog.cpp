@@ -12,7 +12,7 @@
 #include "shell/qt_text.h"
 #include "window/backup/backup_texts.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 // The row's place in the copies, kept when the list is sorted.
@@ -113,4 +113,4 @@ void TFormBackups::SelectionChanged() {
     B_CompareBackup_->setEnabled(chosen);
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "window/backup/device_backups.h"
+#include "window/shell_kit.h"
 
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 // The copies of the devices' files, newest first: one is opened on the pages or compared with
 // them.
@@ -38,4 +39,4 @@ class TFormBackups : public QDialog {
     std::vector<BackupEntry> entries_;
 };
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

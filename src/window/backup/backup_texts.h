@@ -1,8 +1,10 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 // What the program says about the copies of a device's file and about checking a write by
 // reading it back.
-namespace zorvel::shell::backup_texts {
+namespace zorvel::window::backup_texts {
 
 // Folders.
 inline constexpr char kDefaultFolderName[] = "Резервные копии";
@@ -45,4 +47,4 @@ inline constexpr char kClose[] = "Закрыть";
 inline constexpr char kSettingsFolder[] = "Каталог резервных копий:";
 inline constexpr char kSettingsKeep[] = "Хранить копий каждого прибора:";
 
-}  // namespace zorvel::shell::backup_texts
+}  // namespace zorvel::window::backup_texts

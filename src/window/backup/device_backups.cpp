@@ -9,7 +9,7 @@
 #include "window/backup/backup_texts.h"
 #include "window/backup/file_layer.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 files::BackupStamp StampOf(const QDateTime& time) {
@@ -95,4 +95,4 @@ std::vector<BackupEntry> ListBackups(const QString& folder) {
     return entries;
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "files/device_backup.h"
+#include "window/shell_kit.h"
 
 // Copies of a device's "config.ini", kept in one folder per device before the file is replaced.
-namespace zorvel::shell {
+namespace zorvel::window {
 
 // Where copies go and how many of each device stay.
 struct BackupPlace {
@@ -46,4 +47,4 @@ struct BackupEntry {
 // Every copy of every device in the folder, newest first.
 std::vector<BackupEntry> ListBackups(const QString& folder);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -6,7 +6,7 @@
 
 #include "platform/drop_cached_data.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 FileLayer& RealFiles() {
@@ -76,4 +76,4 @@ ScopedFileLayer::~ScopedFileLayer() {
     inUse = saved_;
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

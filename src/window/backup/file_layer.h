@@ -6,10 +6,11 @@
 #include <optional>
 
 #include "window/save_config.h"
+#include "window/shell_kit.h"
 
 // The file work of writing to the device and of keeping its copies, in one small layer that
 // tests replace with a stand-in (a device that changes a byte, a full disk).
-namespace zorvel::shell {
+namespace zorvel::window {
 
 class FileLayer {
   public:
@@ -47,4 +48,4 @@ class ScopedFileLayer {
     FileLayer* saved_;
 };
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -10,7 +10,7 @@
 #include "window/backup/file_layer.h"
 #include "window/device_write.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 using Outcome = DeviceWriteReport::Outcome;
@@ -114,4 +114,4 @@ void ReportDeviceWrite(DialogService& dialogs, const DeviceWriteReport& report,
     }
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -7,12 +7,15 @@
 #include "files/device_backup.h"
 #include "window/backup/device_backups.h"
 #include "window/save_config.h"
+#include "window/shell_kit.h"
 
 // Writing to the device so that nothing is lost: a copy of the file that was there first, and the
 // written file read back and compared afterwards.
 namespace zorvel::shell {
-
 class DialogService;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
 
 struct DeviceWriteReport {
     enum class Outcome {
@@ -38,4 +41,4 @@ DeviceWriteReport WriteToDevice(const QString& root, const QByteArray& text,
 void ReportDeviceWrite(DialogService& dialogs, const DeviceWriteReport& report,
                        const BackupPlace& place);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -1,6 +1,6 @@
 #include "window/print/form_block.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 Extent DrawBlock(PrintEngine& engine, int x, int y, const FormBlock& block, bool draw) {
     Extent extent = engine.DrawTable(x, y, block.table, draw);
@@ -14,4 +14,4 @@ Extent DrawBlock(PrintEngine& engine, int x, int y, const FormBlock& block, bool
     return extent;
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

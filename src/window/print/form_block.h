@@ -6,8 +6,9 @@
 
 #include "window/print/print_engine.h"
 #include "window/print/print_table.h"
+#include "window/shell_kit.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // One text of a line, starting that many character widths from the block's left edge.
 struct LinePart {
@@ -29,4 +30,4 @@ struct FormBlock {
 // draws it when draw is set. Gives the table's width and the height of the table and the lines.
 Extent DrawBlock(PrintEngine& engine, int x, int y, const FormBlock& block, bool draw);
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

@@ -6,10 +6,11 @@
 #include "window/print/form_block.h"
 #include "window/print/form_options.h"
 #include "window/print/print_table.h"
+#include "window/shell_kit.h"
 
 // The content of the blocks of the printed form, in the order the form places them. Values come
 // from the configuration through its accessors; texts are CP1251.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 using model::T_ComDevice_Config;
 
@@ -56,4 +57,4 @@ RTable RadioTable(const T_ComDevice_Config& config);
 // 17: software update.
 RTable UpdateTable(const T_ComDevice_Config& config);
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

@@ -12,7 +12,7 @@
 
 // Blocks 1 to 6: header, file key, device and SIM, signalling and common parameters, SNMP and
 // the exit delays of the partitions.
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 namespace cmd = model::cmd;
@@ -220,4 +220,4 @@ RTable ExitDelayTable(const T_ComDevice_Config& config) {
     return table;
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

@@ -8,7 +8,7 @@
 
 // Blocks 11 to 17: IP/UDP and sessions, GPRS, local network and Ethernet, Wi-Fi, RS-485, radio
 // channel and software update.
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 namespace cmd = model::cmd;
@@ -155,4 +155,4 @@ RTable UpdateTable(const T_ComDevice_Config& config) {
     return table;
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

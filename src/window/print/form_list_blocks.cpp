@@ -10,7 +10,7 @@
 #include "window/print/form_text.h"
 
 // Blocks 7 to 10: loops, relays, SMS recipients and GSM dialing.
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 namespace cmd = model::cmd;
@@ -195,4 +195,4 @@ FormBlock DialingBlock(const T_ComDevice_Config& config) {
     return block;
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <string>
 
 // What the user chose for one print of the form.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 struct PrintOptions {
     // "Печатать ключи и пароли": the file key, the access password, channel keys, GPRS and
@@ -16,4 +18,4 @@ struct PrintOptions {
 // The secret as printed: unchanged when shown, else "********"; an empty value stays empty.
 std::string Secret(const std::string& value, bool shown);
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

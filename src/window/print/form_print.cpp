@@ -7,7 +7,7 @@
 
 #include "shell/dialog_fonts.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 TFormPrint::TFormPrint(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -51,4 +51,4 @@ bool TFormPrint::WithSecrets() const {
     return CB_PrintSecrets_->isChecked();
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

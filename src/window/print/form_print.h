@@ -1,10 +1,12 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <QDialog>
 
 class QCheckBox;
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // Where the form goes; the dialog's result.
 enum class PrintTarget { Cancel = 0, Printer = 1, Preview = 2, Pdf = 3 };
@@ -22,4 +24,4 @@ class TFormPrint : public QDialog {
     QCheckBox* CB_PrintSecrets_;
 };
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

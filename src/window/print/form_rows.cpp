@@ -2,7 +2,7 @@
 
 #include "window/print/form_text.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 RTable TitledTable(std::uint8_t width, const std::string& title) {
     RTable table;
@@ -33,4 +33,4 @@ void AddNumberedRow(RTable& table, std::uint8_t numberWidth, const std::string& 
     }
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

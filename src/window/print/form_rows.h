@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "window/print/print_table.h"
+#include "window/shell_kit.h"
 
 // The row shapes the form's tables are made of. Texts given as std::string are CP1251 already;
 // those given as UTF-8 literals are converted.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // A new table with its title in one bold cell.
 RTable TitledTable(std::uint8_t width, const std::string& title);
@@ -27,4 +28,4 @@ void AddLabelRow(RTable& table, std::uint8_t labelWidth, std::string_view label,
 void AddNumberedRow(RTable& table, std::uint8_t numberWidth, const std::string& number,
                     std::initializer_list<std::pair<std::uint8_t, std::string>> values);
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

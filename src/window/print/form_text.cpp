@@ -4,7 +4,7 @@
 #include "model/commands.h"
 #include "text/cp1251.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 std::string Cp(std::string_view utf8) {
     return text::Utf8ToCp1251(utf8);
@@ -31,4 +31,4 @@ std::string Choice(int v, std::initializer_list<std::string_view> texts,
     return Cp(fallback);
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

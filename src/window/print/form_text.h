@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "model/com_device_config.h"
+#include "window/shell_kit.h"
 
 // Small helpers of the form's texts. The form is built in CP1251, as the configuration holds its
 // values; literals are written in UTF-8 and converted once per use.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // A UTF-8 literal in CP1251.
 std::string Cp(std::string_view utf8);
@@ -24,4 +25,4 @@ std::string FormIdentifier(const model::T_ComDevice_Config& config);
 std::string Choice(int v, std::initializer_list<std::string_view> texts,
                    std::string_view fallback = {});
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

@@ -9,7 +9,7 @@
 #include "window/print/form_rows.h"
 #include "window/print/form_text.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 using model::OptionTable;
@@ -138,4 +138,4 @@ LastTable PrintKeys(PrintEngine& engine, int x, int y, const model::T_ComDevice_
     return last;
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

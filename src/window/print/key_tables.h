@@ -7,10 +7,11 @@
 #include "window/print/form_options.h"
 #include "window/print/print_engine.h"
 #include "window/print/print_table.h"
+#include "window/shell_kit.h"
 
 // The keys of the form (block 18): one or more tables over as many pages as they need, runs of
 // equal keys compressed to their first key, one row of "..." and their last key.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // What the runs compare of a key.
 struct KeyEntry {
@@ -39,4 +40,4 @@ struct LastTable {
 LastTable PrintKeys(PrintEngine& engine, int x, int y, const model::T_ComDevice_Config& config,
                     const PrintOptions& options);
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

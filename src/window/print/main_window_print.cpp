@@ -10,7 +10,7 @@
 #include "window/print/print_job.h"
 #include "window/save_config.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 
 void TFormMain::BuildPrintCommand() {
     PrintStep_ = new print::TFormPrint(this);
@@ -89,4 +89,4 @@ void TFormMain::B_PrintClick() {
     }
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <cstdint>
 #include <string>
 
 // The surface the form is laid out on. Positions and sizes are print units of 1/250 inch from
 // the top-left corner of the printable area; the device behind it converts them to its pixels.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // The page state a device gives the layout.
 struct PageMetrics {
@@ -32,4 +34,4 @@ class PrintCanvas {
     virtual void NewPage() = 0;
 };
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 constexpr int kRulePen = 2;  // device pixels
@@ -87,4 +87,4 @@ int PrintEngine::NewPage() {
     return 0;
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

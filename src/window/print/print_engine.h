@@ -5,10 +5,11 @@
 
 #include "window/print/print_canvas.h"
 #include "window/print/print_table.h"
+#include "window/shell_kit.h"
 
 // The table-printing engine of the form: every block is first laid out without drawing to learn
 // its size, then drawn where the page check puts it. One engine serves every device.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 struct Extent {
     int width = 0;
@@ -50,4 +51,4 @@ class PrintEngine {
     PageMetrics metrics_;
 };
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

@@ -9,7 +9,7 @@
 #include "window/print/form_text.h"
 #include "window/print/key_tables.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 namespace cmd = model::cmd;
@@ -150,4 +150,4 @@ std::string JobTitle(const model::T_ComDevice_Config& config) {
     return name + "(" + config.ParamText(cmd::oa, 0, 1) + " " + FormIdentifier(config) + ")";
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

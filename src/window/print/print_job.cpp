@@ -14,7 +14,7 @@
 #include "window/print/print_form.h"
 #include "window/print/qt_print_canvas.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 constexpr int kPdfResolution = 600;
@@ -67,4 +67,4 @@ QByteArray PdfOfConfiguration(const model::T_ComDevice_Config& config,
     return buffer.data();
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

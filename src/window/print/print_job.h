@@ -5,12 +5,13 @@
 
 #include "model/com_device_config.h"
 #include "window/print/form_options.h"
+#include "window/shell_kit.h"
 
 class QPagedPaintDevice;
 class QPrinter;
 
 // Printing the form on a printer, into a preview or into a PDF document.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // The options of a print now: the date in the system's short format; secrets masked.
 PrintOptions OptionsForToday();
@@ -24,4 +25,4 @@ bool PrintConfiguration(QPrinter& printer, const model::T_ComDevice_Config& conf
 // made.
 QByteArray PdfOfConfiguration(const model::T_ComDevice_Config& config, const PrintOptions& options);
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

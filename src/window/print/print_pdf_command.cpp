@@ -20,7 +20,7 @@
 #include "window/save_config.h"
 #include "window/startup.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 struct PrintPdfRequest {
@@ -151,4 +151,4 @@ int RunPrintPdf(const QStringList& arguments, QTextStream& err) {
     return 0;
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

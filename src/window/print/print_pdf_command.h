@@ -1,11 +1,13 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <QStringList>
 #include <QTextStream>
 
 // zorvel-configurator --print-pdf OUT.pdf FILE [--key-file K] [--with-secrets]: opens FILE as
 // the program does, writes its printed form to OUT.pdf and ends, without a window or a display.
-namespace zorvel::shell {
+namespace zorvel::window {
 
 inline constexpr const char* kPrintPdfOption = "--print-pdf";
 
@@ -23,4 +25,4 @@ bool AsksForPrintPdf(const QStringList& arguments);
 // the key, 73 when OUT cannot be written.
 int RunPrintPdf(const QStringList& arguments, QTextStream& err);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 void AddCell(RTable& table, std::uint8_t width, std::string text, bool newRow, std::uint8_t style) {
     if (newRow || table.empty()) {
@@ -21,4 +21,4 @@ int ColumnCharacters(const RTable& table) {
     return characters;
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@
 // The tables of the printed configuration form: a table is a list of rows, a row a list of
 // cells. The first row of most tables holds a single cell, the title printed above the frame;
 // the second row gives the table's width and its column rules. Texts are CP1251.
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // Font style bits of a cell or a text.
 inline constexpr std::uint8_t kNormal = 0;
@@ -33,4 +35,4 @@ void AddCell(RTable& table, std::uint8_t width, std::string text, bool newRow,
 // The sum of the widths of the second row's cells (0 for a table of fewer rows).
 int ColumnCharacters(const RTable& table);
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

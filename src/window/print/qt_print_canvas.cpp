@@ -8,7 +8,7 @@
 #include "shell/qt_text.h"
 #include "window/print/print_table.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 constexpr double kUnitsPerInch = 250.0;
@@ -74,4 +74,4 @@ void QtPrintCanvas::NewPage() {
     device_.newPage();
 }
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

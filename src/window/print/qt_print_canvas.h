@@ -4,11 +4,12 @@
 #include <QPointF>
 
 #include "window/print/print_canvas.h"
+#include "window/shell_kit.h"
 
 class QPainter;
 class QPagedPaintDevice;
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 
 // The form's surface on a printer or a PDF writer: print units converted to the device's
 // pixels, from the corner of its printable area.
@@ -35,4 +36,4 @@ class QtPrintCanvas : public PrintCanvas {
     PageMetrics metrics_;
 };
 
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

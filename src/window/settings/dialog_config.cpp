@@ -25,7 +25,7 @@
 #include "window/settings/select_path_tree.h"
 #include "window/settings/settings_hints.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 constexpr QSize kClientSize{719, 610};
@@ -468,4 +468,4 @@ void TDialogConfig::B_BackupPathClick() {
     ChooseFolder(*E_BackupPath_);
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

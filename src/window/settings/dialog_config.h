@@ -7,6 +7,7 @@
 
 #include "model/current_model.h"
 #include "shell/reg_device.h"
+#include "window/shell_kit.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -16,8 +17,11 @@ class QRadioButton;
 class QTabBar;
 
 namespace zorvel::shell {
-
 class BitButton;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
+
 class TFormSelectPathTree;
 
 // The settings dialog "Параметры работы": the hint switch, the reader's port and, per model, the
@@ -100,4 +104,4 @@ class TDialogConfig : public QDialog {
     TFormSelectPathTree* pathTree_;
 };
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

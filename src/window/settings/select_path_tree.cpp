@@ -13,7 +13,7 @@
 #include "shell/button_face.h"
 #include "shell/glyph_images.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 constexpr QSize kClientSize{966, 679};
@@ -169,4 +169,4 @@ void TFormSelectPathTree::SelectionChanged() {
     B_OK_->setEnabled(!folder.isEmpty());
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/shell_kit.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -7,8 +9,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace zorvel::shell {
-
 class BitButton;
+}  // namespace zorvel::shell
+
+namespace zorvel::window {
 
 // The folder choice: a tree of the drive roots (the file-system root, the home folder and the
 // removable disks' mounts off Windows) whose folders are read when a node is expanded.
@@ -40,4 +44,4 @@ class TFormSelectPathTree : public QDialog {
     BitButton* B_Cancel_;
 };
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 constexpr std::array kHints{
@@ -78,4 +78,4 @@ std::span<const R_HELP_Type> SettingsHints() {
     return kHints;
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

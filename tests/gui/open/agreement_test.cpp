@@ -15,7 +15,7 @@
 // every model, opening in the main window and saving unedited writes what `normalize` writes, the
 // messages of opening and the check's first fault are `check`'s first lines, and the saved text
 // saves again unchanged.
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 namespace cmd = model::cmd;
@@ -254,4 +254,4 @@ TEST_F(AgreementTest, DesktopAndCommandLineTakeEveryModelsFilesAlike) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

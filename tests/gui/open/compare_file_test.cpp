@@ -10,7 +10,7 @@
 #include "shell/form_dialog_set_key_config.h"
 #include "window/findings_window.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 using files::testing::BuildCryptoFile;
@@ -129,4 +129,4 @@ TEST_F(CompareFileTest, TheFindingsWindowStepsAsideFromTheControlItGoesTo) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -15,7 +15,7 @@
 #include "window/device_write.h"
 #include "window/findings_window.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 constexpr char kSuccess[] = "Операция выполнена успешно\nФайлы записаны в устройство";
@@ -326,4 +326,4 @@ TEST_F(DeviceBackupTest, TheListOfCopiesOpensOneAndComparesOneWithThePages) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 #include <csignal>
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 
 // Makes every write beyond the given file size fail, as on a disk that has filled up (also for
 // the super-user), until the guard ends.
@@ -27,4 +27,4 @@ class ScopedFileSizeLimit {
     void (*savedHandler_)(int) = nullptr;
 };
 
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -35,7 +35,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 
 // Answers modal dialogs with scripted actions (typing a key, choosing a file) and records the
 // dialogs asked and their questions.
@@ -140,4 +140,4 @@ class OpenTest : public ::testing::Test {
     std::unique_ptr<TFormMain> main_;
 };
 
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

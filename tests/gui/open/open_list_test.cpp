@@ -15,7 +15,7 @@
 #include "shell/form_dialog_set_key_config.h"
 #include "window/open_list_dialog.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 using files::testing::BuildCryptoFile;
@@ -281,4 +281,4 @@ TEST_F(OpenListTest, EscapeFromTheKeyDialogGivesTheListItsFocusColourBack) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -12,7 +12,7 @@
 #include "shell/form_dialog_set_key_config.h"
 #include "window/open_list_dialog.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 using files::testing::BuildCryptoFile;
@@ -183,4 +183,4 @@ TEST_F(RefusedOpenTest, AStartFileOfRandomBytesIsRefusedAndTheDefaultsAreShown) 
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

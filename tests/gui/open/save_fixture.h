@@ -5,7 +5,7 @@
 
 #include "gui/open/open_fixture.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 
 // Notes the name the save dialog proposes, then chooses target (or cancels for an empty one).
 inline ActingRunner::Action ChooseFile(const QString& target, QString* proposed = nullptr) {
@@ -60,4 +60,4 @@ class SaveTest : public OpenTest {
     }
 };
 
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

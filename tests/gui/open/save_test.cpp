@@ -13,7 +13,7 @@
 #include "shell/form_dialog_set_key_config.h"
 #include "window/device_write.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 TEST_F(SaveTest, SavedTextIsTheWritersCp1251WithCrLfAndTheSuccessIsShown) {
@@ -254,4 +254,4 @@ TEST_F(SaveTest, AModel12FileWithoutEventSetsIsSavedWithItsSendingModes) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

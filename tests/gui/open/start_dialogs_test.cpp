@@ -5,7 +5,7 @@
 #include "gui/open/open_fixture.h"
 #include "shell/form_dialog_set_key_config.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 using files::testing::BuildCryptoFile;
@@ -78,4 +78,4 @@ TEST_F(StartDialogsTest, ArmedDeviceDialogOfAStartFileBesideLockTxt) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -7,7 +7,7 @@
 #include "shell/form_dialog_set_key_config.h"
 #include "window/open_start_file.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 using files::testing::BuildCryptoFile;
@@ -131,4 +131,4 @@ TEST_F(OpenTest, RefusedEncryptedStartFileLeavesTheDefaults) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

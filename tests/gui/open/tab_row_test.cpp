@@ -9,7 +9,7 @@
 #include "gui/open/open_fixture.h"
 #include "window/open_list_dialog.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 const QStringList kModel12Tabs{"Общие", "Режимы",   "Индикация", "Шлейфы",     "Реле",
@@ -190,4 +190,4 @@ TEST_F(TabRowTest, CtrlTabStepsThroughTheShownTabsOfEveryModel) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

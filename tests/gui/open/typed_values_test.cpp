@@ -13,7 +13,7 @@
 
 // What the technician types or pastes into a field of a page is what the saved file gives back
 // when it is opened again, minus what the field refused.
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 namespace cmd = model::cmd;
@@ -184,4 +184,4 @@ TEST_F(TypedCellsTest, PopupEditorsGiveBackWhatWasTypedOrPasted) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

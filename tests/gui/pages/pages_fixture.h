@@ -35,12 +35,12 @@ class PagesTest : public ::testing::Test {
     }
 
     // Shows the window with the pages built and drawn for the model's defaults.
-    shell::TFormMain& Show(model::ModelNumber m) {
+    window::TFormMain& Show(model::ModelNumber m) {
         model::SetCurrentModel(m);
         if (main_) {
             main_->hide();
         }
-        main_ = std::make_unique<shell::TFormMain>(settings_, QStringList{});
+        main_ = std::make_unique<window::TFormMain>(settings_, QStringList{});
         main_->Dialogs().SetRunner(&runner_);
         main_->show();
         QCoreApplication::processEvents();
@@ -91,7 +91,7 @@ class PagesTest : public ::testing::Test {
     QSettings store_;
     shell::T_RegDevice settings_;
     shell::testing::ScriptedRunner runner_;
-    std::unique_ptr<shell::TFormMain> main_;
+    std::unique_ptr<window::TFormMain> main_;
 };
 
 }  // namespace zorvel::pages::testing

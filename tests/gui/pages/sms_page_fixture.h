@@ -18,7 +18,7 @@ class SmsPagesTest : public PagesTest {
   protected:
     // The model's defaults as "Создать" or a change of model shows them: the pages are built
     // again for the configuration (the start without a file reads an empty text instead).
-    shell::TFormMain& Show(model::ModelNumber m) {
+    window::TFormMain& Show(model::ModelNumber m) {
         PagesTest::Show(m);
         main_->Create_All();
         main_->Redraw_All();

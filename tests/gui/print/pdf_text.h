@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 
 // The text of a PDF file as pdftotext reads it, pages separated by form feeds.
 inline QString PdfText(const QString& path) {
@@ -38,4 +38,4 @@ inline QString PdfTitle(const QString& path) {
     return {};
 }
 
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

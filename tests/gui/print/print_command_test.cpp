@@ -9,7 +9,7 @@
 #include "gui/print/pdf_text.h"
 #include "window/print/form_print.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 using print::PrintTarget;
@@ -169,4 +169,4 @@ TEST_F(PrintTest, PreviewDrawsEveryPageOfTheForm) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -9,7 +9,7 @@
 #include "gui/open/open_fixture.h"
 #include "gui/print/pdf_text.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 struct Outcome {
@@ -139,4 +139,4 @@ TEST_F(PrintPdfOption, FaultsEndWithAMessageAndAStatus) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -27,7 +27,7 @@
 #include "shell/reg_device.h"
 #include "window/main_window.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 const QStringList kTabCaptions{"Общие",  "Режимы", "Индикация", "Шлейфы",    "Разделы",
@@ -326,4 +326,4 @@ TEST_F(MainWindowTest, ShowingAPageGivesTheFocusBackToItsLastControl) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

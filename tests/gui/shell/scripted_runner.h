@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "gui/window_test_kit.h"
 #include "shell/dialog_service.h"
 
 namespace zorvel::shell::testing {

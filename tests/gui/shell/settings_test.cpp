@@ -12,7 +12,7 @@
 #include "shell/reg_device.h"
 #include "window/startup.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 class SettingsTest : public ::testing::Test {
@@ -142,4 +142,4 @@ TEST_F(SettingsTest, Ds1961FactorySecretsHaveTheFamilyValuesAndComeFromTheSettin
 }
 
 }  // namespace
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

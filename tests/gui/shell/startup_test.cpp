@@ -14,7 +14,7 @@
 #include "window/main_window.h"
 #include "window/startup.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 // Whatever the system's locale, Qt's own dialogs speak Russian once the program has started.
@@ -54,4 +54,4 @@ TEST(StartUp, FileDialogsAreMadeWhenFirstNeeded) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "gui/window_test_kit.h"
+
 namespace zorvel::shell::testing {
 
 // Plays a user's keys: characters are typed, one key each; <home>, <end>, <left>, <bs>, <del>,

@@ -20,7 +20,7 @@
 #include "window/settings/dialog_config.h"
 #include "window/settings/select_path_tree.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 class SettingsDialogTest : public ::testing::Test {
@@ -224,4 +224,4 @@ TEST_F(SettingsDialogTest, FolderTreeChoosesAFolderAndSeesANewDisk) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -12,7 +12,7 @@
 #include "window/print/print_form.h"
 #include "window/print/recording_canvas.h"
 
-namespace zorvel::print::testing {
+namespace zorvel::window::print::testing {
 
 inline std::string Cp(std::string_view utf8) {
     return text::Utf8ToCp1251(utf8);
@@ -49,4 +49,4 @@ inline int IndexOf(const RecordingCanvas& canvas, const std::string& part) {
     return -1;
 }
 
-}  // namespace zorvel::print::testing
+}  // namespace zorvel::window::print::testing

@@ -9,7 +9,7 @@
 #include "window/print/form_fixture.h"
 #include "window/print/key_tables.h"
 
-namespace zorvel::print::testing {
+namespace zorvel::window::print::testing {
 namespace {
 
 // The number cells of the key rows the form printed ("..." for a run), page by page.
@@ -141,4 +141,4 @@ TEST_F(FormTest, KeysTableNamesTheTypeAndThePartitions) {
 }
 
 }  // namespace
-}  // namespace zorvel::print::testing
+}  // namespace zorvel::window::print::testing

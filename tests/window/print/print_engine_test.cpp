@@ -4,7 +4,7 @@
 #include "window/print/print_engine.h"
 #include "window/print/recording_canvas.h"
 
-namespace zorvel::print {
+namespace zorvel::window::print {
 namespace {
 
 using testing::RecordingCanvas;
@@ -87,4 +87,4 @@ TEST(PrintEngine, PageCheckStartsANewPageOnlyWhenTheBlockReachesTheBottom) {
 }
 
 }  // namespace
-}  // namespace zorvel::print
+}  // namespace zorvel::window::print

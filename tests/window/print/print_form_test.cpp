@@ -8,7 +8,7 @@
 #include "model/model_counts.h"
 #include "window/print/form_fixture.h"
 
-namespace zorvel::print::testing {
+namespace zorvel::window::print::testing {
 namespace {
 
 namespace cmd = model::cmd;
@@ -294,4 +294,4 @@ TEST_F(FormTest, NothingRunsPastThePageBottomAtAnyPageHeight) {
 }
 
 }  // namespace
-}  // namespace zorvel::print::testing
+}  // namespace zorvel::window::print::testing

@@ -7,7 +7,7 @@
 #include "text/cp1251.h"
 #include "window/print/print_canvas.h"
 
-namespace zorvel::print::testing {
+namespace zorvel::window::print::testing {
 
 // A canvas of a monospaced font that keeps what was drawn, page by page. Texts are kept in UTF-8.
 class RecordingCanvas : public PrintCanvas {
@@ -77,4 +77,4 @@ class RecordingCanvas : public PrintCanvas {
     int width_;
 };
 
-}  // namespace zorvel::print::testing
+}  // namespace zorvel::window::print::testing

@@ -1,4 +1,4 @@
-#include "pages/indic/indic_texts.h"
+#include "pages/indic_texts.h"
 
 #include "rules/arming_delay.h"
 

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-// The lists of the page "Индикация" and the remote indicator's arming modes.
+// The lists of the page "Индикация" and the remote indicator's arming modes; "Реле" shows the
+// radio siren's list too.
 namespace zorvel::pages::indic_texts {
 
 // "Включен всегда", "Гашение через 5 сек" .. "Гашение через 180 сек".

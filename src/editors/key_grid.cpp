@@ -69,7 +69,7 @@ QString TKeySG::PrepareEditor(int tag, PopupEditor* cellObject, int row, int col
         for (int n = 1; n < list->count(); ++n) {
             const int sensor = Config.NthRegisteredRadioSensor(n);
             const int type = Config.ParamNum(model::cmd::yr, sensor, 2) & 0xFF;
-            list->SetItemEnabled(n, type == kRadioFobSensorType);
+            list->SetItemEnabled(n, type == kRadioFobSensorType, Unavailable::NotARadioFob);
         }
     }
     return {};

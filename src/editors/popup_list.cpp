@@ -88,6 +88,11 @@ void PopupList::SetItemEnabled(int index, bool flag) {
     viewport()->update();
 }
 
+void PopupList::SetItemEnabled(int index, bool flag, Unavailable why) {
+    SetItemEnabled(index, flag);
+    reasons_[index] = why;
+}
+
 ItemLook PopupList::EnabledLook(int index, bool focused, const QColor& background) const {
     const bool enabled = IsItemEnabled(index);
     if (focused) {
@@ -141,6 +146,12 @@ void PopupList::UpdateItemHint() {
     QString hint = LongText(text);
     if (hint == ShortText(text)) {
         hint.clear();
+    }
+    // A disabled item says first why it cannot be chosen.
+    if (const auto reason = reasons_.find(index);
+        !IsItemEnabled(index) && reason != reasons_.end()) {
+        hint = hint.isEmpty() ? UnavailableText(reason->second)
+                              : UnavailableText(reason->second) + "\r" + hint;
     }
     if (hint.isEmpty()) {
         ReleaseItemHint();  // no stale explanation of another item

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QListWidget>
+#include <map>
 #include <vector>
 
 #include "editors/popup_editor.h"
+#include "editors/unavailable_item.h"
 
 namespace zorvel::editors {
 
@@ -33,6 +35,8 @@ class PopupList : public QListWidget, public GridEditorControl {
     // grows the record with disabled entries. A disabled item is drawn muted and never taken.
     bool IsItemEnabled(int index) const;
     void SetItemEnabled(int index, bool flag);
+    // The same, with the reason a disabled item gives in its hint.
+    void SetItemEnabled(int index, bool flag, Unavailable why);
 
     // Lays the items out in columns of a quarter (for 4) of the list's width, filling each from
     // top to bottom before the next; 0 is one column as wide as the list.
@@ -63,6 +67,7 @@ class PopupList : public QListWidget, public GridEditorControl {
     int itemHeight_ = 16;
     int columns_ = 0;
     std::vector<bool> ItemEnabled;
+    std::map<int, Unavailable> reasons_;
 };
 
 }  // namespace zorvel::editors

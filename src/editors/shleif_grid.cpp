@@ -72,7 +72,8 @@ void TShleifSG::PrepareTypeList(TEditLB& list, int row) {
     if (Config.HasParam(model::cmd::ys)) {
         const int sensor = Config.ParamNum(model::cmd::ys, row, 1);
         for (int i = 0; i < list.count(); ++i) {
-            list.SetItemEnabled(i, Config.RadioSensorFitsLoop(TypeCodeOfItem(i), sensor));
+            list.SetItemEnabled(i, Config.RadioSensorFitsLoop(TypeCodeOfItem(i), sensor),
+                                Unavailable::LoopTypeForSensor);
         }
         return;
     }
@@ -81,11 +82,11 @@ void TShleifSG::PrepareTypeList(TEditLB& list, int row) {
     }
     for (int i = 0; i < list.count(); ++i) {
         if (row > kPatrolRow) {
-            list.SetItemEnabled(i, false);
+            list.SetItemEnabled(i, false, Unavailable::LoopTypeFixed);
         } else if (TypeCodeOfItem(i) == kAlarmButtonCode || TypeCodeOfItem(i) == kNotUsedCode) {
             list.SetItemEnabled(i, true);
         } else if (TypeRecordOfItem(i) == kPatrolRecord) {
-            list.SetItemEnabled(i, row == kPatrolRow);
+            list.SetItemEnabled(i, row == kPatrolRow, Unavailable::PatrolLoopOnly);
         }
     }
 }
@@ -95,7 +96,8 @@ void TShleifSG::PrepareRadioList(TEditLB& list, int row) {
     list.SetItemEnabled(0, true);
     for (int n = 1; n < list.count(); ++n) {
         list.SetItemEnabled(
-            n, Config.RadioSensorFitsLoop(loopType, Config.NthRegisteredRadioSensor(n)));
+            n, Config.RadioSensorFitsLoop(loopType, Config.NthRegisteredRadioSensor(n)),
+            Unavailable::SensorForLoopType);
     }
 }
 

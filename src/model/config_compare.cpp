@@ -96,7 +96,7 @@ void CompareCommand(const T_ComDevice_Config& a, const T_ComDevice_Config& b, st
             std::string va = DisplayValue(da, p, type);
             std::string vb = DisplayValue(*db, p, type);
             if (va != vb) {
-                out.push_back({c, da.Index(), Reference(row, da.Index(), p), Description(row),
+                out.push_back({c, da.Index(), p, Reference(row, da.Index(), p), Description(row),
                                std::move(va), std::move(vb), IsSecret(c, p)});
             }
         }

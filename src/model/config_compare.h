@@ -12,6 +12,7 @@ namespace zorvel::model {
 struct ParamDifference {
     std::uint8_t cmd;
     int index;  // of the instance; 0 for a key without an index
+    int param;  // 1 or 2
     // `key`, "[index]" for a key with an index, ".p" for a key with two values: "lm[3].2".
     std::string ref;
     std::string name;  // the schema's description of the key

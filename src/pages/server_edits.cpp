@@ -9,6 +9,7 @@
 #include "pages/page.h"
 #include "pages/page_geometry.h"
 #include "pages/page_rows.h"
+#include "rules/server_rules.h"
 #include "shell/focus_colouring.h"
 #include "shell/hint_table.h"
 #include "shell/ip_address_input.h"
@@ -130,6 +131,11 @@ ServerValue ServerOf(const ServerEdits& server, const std::string& storedAddress
     }
     value.port = NumberOr(*server.port, 0);
     return value;
+}
+
+bool NameReadsAsAddress(const ServerEdits& server) {
+    return server.dnsRadio->isChecked() && server.dnsEdit->isEnabled() &&
+           rules::DnsNameReadsAsAddress(shell::ToCp1251(server.dnsEdit->text()));
 }
 
 void EnableServerEdits(const ServerEdits& server, bool on) {

@@ -55,6 +55,10 @@ struct ServerValue {
 };
 ServerValue ServerOf(const ServerEdits& server, const std::string& storedAddress);
 
+// The server is named in its DNS edit, in use, with a name typed as an IP address: stored, it
+// would read back as that address.
+bool NameReadsAsAddress(const ServerEdits& server);
+
 // Each address edit is enabled when on and its radio is checked.
 void EnableServerEdits(const ServerEdits& server, bool on);
 

@@ -14,6 +14,7 @@ namespace cmd = model::cmd;
 using model::T_ComDevice_Config;
 
 constexpr int kServersPerSim = 3;
+constexpr const char* kDnsError = "Недопустимое DNS-имя сервера для приема сообщений.";
 // The number of server n's address in the address checks (`gs`[n]).
 constexpr int kFirstServerAddress = 8;
 
@@ -36,9 +37,7 @@ std::optional<Fault> ServerAddress(const T_ComDevice_Config& config) {
     if (!GprsInUse(config)) {
         return std::nullopt;
     }
-    return ServerAddressFault(config, kFirstServerAddress + N - 1,
-                              "Недопустимое DNS-имя сервера для приема сообщений.",
-                              kServers[N - 1]);
+    return ServerAddressFault(config, kFirstServerAddress + N - 1, kDnsError, kServers[N - 1]);
 }
 
 // The default port goes to server N, and to its copy when SIM card 2 mirrors SIM card 1.
@@ -81,6 +80,10 @@ bool GPRS_ServersEqual(const T_ComDevice_Config& config) {
 
 RuleTable GprsRules() {
     return kGprsRules;
+}
+
+Fault GprsDnsNameAsAddressFault(const std::string& dnsEdit) {
+    return DnsNameAsAddressFault(kDnsError, dnsEdit);
 }
 
 }  // namespace zorvel::rules

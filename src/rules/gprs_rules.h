@@ -14,4 +14,7 @@ inline constexpr int kGprsOn = 1;
 // servers, then their ports.
 RuleTable GprsRules();
 
+// A server name typed as an IP address (DnsNameAsAddressFault) on this page.
+Fault GprsDnsNameAsAddressFault(const std::string& dnsEdit);
+
 }  // namespace zorvel::rules

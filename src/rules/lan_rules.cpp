@@ -13,6 +13,8 @@ namespace {
 namespace cmd = model::cmd;
 using model::T_ComDevice_Config;
 
+constexpr const char* kDnsError = "Недопустимое DNS-имя сервера приема сообщений.";
+
 // The numbers of the addresses in the address checks.
 constexpr int kDeviceAddress = 1;
 constexpr int kNetworkMask = 2;
@@ -66,8 +68,7 @@ std::optional<Fault> WiFiName(const T_ComDevice_Config& config) {
 
 template <int K>
 std::optional<Fault> ServerAddress(const T_ComDevice_Config& config) {
-    return ServerAddressFault(config, kFirstServerAddress + K - 1,
-                              "Недопустимое DNS-имя сервера приема сообщений.", kServers[K - 1]);
+    return ServerAddressFault(config, kFirstServerAddress + K - 1, kDnsError, kServers[K - 1]);
 }
 
 std::optional<Fault> DnsServer(const T_ComDevice_Config& config) {
@@ -103,6 +104,10 @@ std::string_view LanCaption(model::ModelNumber model) {
 
 RuleTable LanRules() {
     return kLanRules;
+}
+
+Fault LanDnsNameAsAddressFault(const std::string& dnsEdit) {
+    return DnsNameAsAddressFault(kDnsError, dnsEdit);
 }
 
 }  // namespace zorvel::rules

@@ -18,4 +18,7 @@ std::string_view LanCaption(model::ModelNumber model);
 // Wi-Fi, and in every mode the servers' addresses, the DNS server and the servers' ports.
 RuleTable LanRules();
 
+// A server name typed as an IP address (DnsNameAsAddressFault) on this page.
+Fault LanDnsNameAsAddressFault(const std::string& dnsEdit);
+
 }  // namespace zorvel::rules

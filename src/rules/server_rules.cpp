@@ -50,6 +50,16 @@ bool Check_IP_Port(const T_ComDevice_Config& config, int gsIndex) {
     return !inUse || RangeOf(cmd::gs, 2).Holds(config.ParamNum(cmd::gs, gsIndex, 2));
 }
 
+bool DnsNameReadsAsAddress(std::string_view typedName) {
+    const std::string stored = files::DnsStored(typedName);
+    return !stored.empty() && files::IsServerIp(stored);
+}
+
+Fault DnsNameAsAddressFault(const char* dnsError, const std::string& dnsEdit) {
+    return FixOnlyFault(dnsError, "Четыре числа, разделенные точками, задаются как IP-адрес",
+                        dnsEdit.c_str());
+}
+
 std::optional<Fault> ServerAddressFault(const T_ComDevice_Config& config, int index,
                                         const char* dnsError, const ServerControls& controls) {
     const std::string address = CheckedAddress(config, index);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rules/fault.h"
 
@@ -20,6 +21,13 @@ bool Check_IP_Serv(const model::T_ComDevice_Config& config, int index, bool isIP
 // other than 000.000.000.000, which an empty address shows as, or a name) its port lies within
 // the schema range.
 bool Check_IP_Port(const model::T_ComDevice_Config& config, int gsIndex);
+
+// Whether a name typed into a DNS edit is stored as an IP address would be (four numbers joined
+// by "."), so that it reads back as an address.
+bool DnsNameReadsAsAddress(std::string_view typedName);
+
+// The fault of such a name: only the page, which sees which form the user chose, can find it.
+Fault DnsNameAsAddressFault(const char* dnsError, const std::string& dnsEdit);
 
 // The controls a server's faults send the user to.
 struct ServerControls {

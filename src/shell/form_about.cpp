@@ -61,7 +61,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     setFixedSize(kWidth, 301);
     AddElement(this, "img1", 8, kLogoHeight)->setPixmap(Logo());
     AddText(this, "ST_Desk", "Конфигуратор устройств \"Зорвел\"", 121, 36, 19, QFrame::Raised);
-    AddText(this, "ST_Version", "Версия : 4.5.19.0", 165, 36, 19, QFrame::Raised);
+    AddText(this, "ST_Version", "Версия : " ZORVEL_VERSION, 165, 36, 19, QFrame::Raised);
     AddText(this, "ST_Maker", "Quorla, 2026\nsupport@quorla.example", 209, 84, 20, QFrame::Sunken);
 }
 

@@ -1,7 +1,9 @@
 #include "window/device_write.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QStyle>
 
 #include "shell/button_captions.h"
 #include "shell/button_face.h"
@@ -15,12 +17,20 @@ constexpr QSize kClientSize{370, 221};
 constexpr QRect kListGeometry{8, 8, 354, 150};
 constexpr int kButtonTop = 168;
 constexpr QSize kButtonSize{160, 45};
-constexpr int kLineHeight = 32;
+constexpr int kFontPixels = 18;
+constexpr int kItemHeight = 48;  // two lines of text
+constexpr int kItemMargins = 12;
 constexpr int kTagRefuse = 1;
 constexpr int kTagChoose = 2;
 
-QString DiskLine(const platform::RemovableDisk& disk) {
-    return "Disk " + disk.label + ": [сменный диск]";
+// Two lines that fit width: the disk's name with "[сменный диск]", then the folder it is mounted
+// at. A name or folder too long for the line loses its middle, never the words around it.
+QString DiskLine(const platform::RemovableDisk& disk, const QFontMetrics& metrics, int width) {
+    const QString kind = ": [сменный диск]";
+    const QString prefix = "Disk ";
+    const QString label = metrics.elidedText(disk.label, Qt::ElideMiddle,
+                                             width - metrics.horizontalAdvance(prefix + kind));
+    return prefix + label + kind + "\n" + metrics.elidedText(disk.root, Qt::ElideMiddle, width);
 }
 
 }  // namespace
@@ -33,8 +43,10 @@ TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
     ListBoxDisks_ = new QListWidget(this);
     ListBoxDisks_->setObjectName("ListBoxDisks");
     ListBoxDisks_->setGeometry(kListGeometry);
-    ListBoxDisks_->setFont(PixelFont("Arial", 27));
-    ListBoxDisks_->setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(kLineHeight));
+    ListBoxDisks_->setFont(PixelFont("Arial", kFontPixels));
+    ListBoxDisks_->setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(kItemHeight));
+    ListBoxDisks_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBoxDisks_->setTextElideMode(Qt::ElideNone);
     BtnOK_ = new BitButton("BtnOK", kTagChoose, GlyphLayout::Left, this);
     BtnCancel_ = new BitButton("BtnCancel", kTagRefuse, GlyphLayout::Left, this);
     PlaceButtonPair(*BtnOK_, *BtnCancel_, kClientSize.width(), kButtonTop, kButtonSize);
@@ -49,8 +61,14 @@ TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
 void TFormLogicalDisks::FormShow() {
     ListBoxDisks_->clear();
     disks_ = platform::RemovableDisks();
+    // The room beside a vertical scroll bar, which many disks bring.
+    const int width = ListBoxDisks_->width() - 2 * ListBoxDisks_->frameWidth() -
+                      ListBoxDisks_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                      kItemMargins;
+    const QFontMetrics metrics(ListBoxDisks_->font());
     for (const platform::RemovableDisk& disk : disks_) {
-        ListBoxDisks_->addItem(DiskLine(disk));
+        auto* item = new QListWidgetItem(DiskLine(disk, metrics, width), ListBoxDisks_);
+        item->setToolTip(disk.root);
     }
     BtnOK_->setEnabled(!disks_.isEmpty());
     if (!disks_.isEmpty()) {

@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "rules/fault.h"
 #include "rules/page_id.h"
 #include "window/shell_kit.h"
 
@@ -21,6 +23,8 @@ struct Finding {
     QString focus;  // object name of the control; empty: the page alone
     int row = -1;   // grid cell, when the finding is about one item of a grid
     int column = -1;
+    // The parameter the finding is about, when no control is named: the control that shows it.
+    std::optional<rules::ParamRef> param = std::nullopt;
 };
 
 // A list of findings (differences from a file, faults of every check) that stays open beside the

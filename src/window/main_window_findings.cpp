@@ -18,6 +18,7 @@
 #include "window/findings_window.h"
 #include "window/main_window.h"
 #include "window/open_start_file.h"
+#include "window/param_locator.h"
 #include "window/save_config.h"
 
 namespace zorvel::window {
@@ -30,7 +31,10 @@ std::vector<Finding> DifferenceFindings(const model::ConfigComparison& compariso
             {{ToQString(d.ref), ToQString(d.name), ToQString(model::ShownValue(d, d.valueA, false)),
               ToQString(model::ShownValue(d, d.valueB, false))},
              rules::PageOfCommand(d.cmd, d.index, comparison.modelA),
-             {}});
+             {},
+             -1,
+             -1,
+             rules::ParamRef{d.cmd, d.index, d.param}});
     }
     return findings;
 }
@@ -167,10 +171,25 @@ void TFormMain::RefreshFindings() {
 }
 
 // The control may stand on another page's sheet (groups that move onto "Общие"); a page whose
-// tab the model hides sends the user to "Общие".
+// tab the model hides sends the user to "Общие". A parameter is looked for on its page first,
+// then on the others (the alias stands on "SMS"); one that no control shows takes the user to
+// its page alone.
 void TFormMain::GoToFinding(const Finding& finding) {
     QWidget* control =
         finding.focus.isEmpty() ? nullptr : PagesParam_->findChild<QWidget*>(finding.focus);
+    int row = finding.row;
+    int column = finding.column;
+    if (control == nullptr && finding.param) {
+        ParamPlace place = LocateParam(PageOf(finding.page), *PagesParam_, config_, *finding.param);
+        for (const std::unique_ptr<pages::Page>& page : pages_) {
+            if (place.control == nullptr && page->Id() != finding.page) {
+                place = LocateParam(*page, *PagesParam_, config_, *finding.param);
+            }
+        }
+        control = place.control;
+        row = place.row;
+        column = place.column;
+    }
     QWidget* sheet = nullptr;
     for (QWidget* w = control; w != nullptr && sheet == nullptr; w = w->parentWidget()) {
         if (PagesParam_->indexOf(w) >= 0) {
@@ -186,7 +205,7 @@ void TFormMain::GoToFinding(const Finding& finding) {
     }
     activateWindow();
     GotoItem(*sheet, control);
-    pages::MakeFaultCellCurrent(control, finding.row, finding.column);
+    pages::MakeFaultCellCurrent(control, row, column);
     const QWidget& shown = control != nullptr ? *control : *sheet;
     Findings().StepAsideFrom(QRect(shown.mapToGlobal(QPoint(0, 0)), shown.size()));
 }

@@ -76,8 +76,7 @@ void TFormMain::B_SaveClick() {
         ReportFileFault(*dialogs_, fault);
         return;
     }
-    dialogs_->AskOk("Операция выполнена", "Конфигурация сохранена", false,
-                    TFormOkMessage::kCaptionFinish, TFormOkMessage::kAlignCentre);
+    ConfirmSaved(*dialogs_, "Конфигурация сохранена");
 }
 
 void TFormMain::B_SaveToDeviceClick() {

@@ -6,6 +6,7 @@
 #include "files/open_sequence.h"
 #include "platform/flush_to_disk.h"
 #include "shell/dialog_service.h"
+#include "shell/form_ok_message.h"
 
 namespace zorvel::window {
 namespace {
@@ -54,6 +55,11 @@ void ReportFileFault(DialogService& dialogs, FileFault fault) {
         case FileFault::None:
             break;
     }
+}
+
+void ConfirmSaved(DialogService& dialogs, const QString& what) {
+    dialogs.AskOk("Операция выполнена", what, false, TFormOkMessage::kCaptionFinish,
+                  TFormOkMessage::kAlignCentre);
 }
 
 void ReportOpenFault(DialogService& dialogs) {

@@ -28,6 +28,9 @@ FileFault WriteFileSafely(const QString& path, const QByteArray& bytes, bool flu
 // Reports a fault with the error dialog ("Исправить" only); nothing for FileFault::None.
 void ReportFileFault(DialogService& dialogs, FileFault fault);
 
+// The confirmation of a file written: "Операция выполнена" over what was saved.
+void ConfirmSaved(DialogService& dialogs, const QString& what);
+
 // The text of a configuration file that cannot be read.
 void ReportOpenFault(DialogService& dialogs);
 

@@ -355,7 +355,17 @@ void PageGPRS::Unload_GPRS_Server(int s) {
 }
 
 bool PageGPRS::Check_GPRS(bool) {
-    return RunPageCheck(Host(), Sheet(), rules::GprsRules(), [this] { RedrawPorts(); });
+    const auto redraw = [this] { RedrawPorts(); };
+    for (const ServerEdits& server : c_->server) {
+        if (NameReadsAsAddress(server) &&
+            !AskPageFault(
+                Host(), Sheet(),
+                rules::GprsDnsNameAsAddressFault(server.dnsEdit->objectName().toStdString()),
+                redraw)) {
+            return false;
+        }
+    }
+    return RunPageCheck(Host(), Sheet(), rules::GprsRules(), redraw);
 }
 
 // A default port changes nothing but ports: the rest stays as the user left it, a server chosen

@@ -362,7 +362,17 @@ void PageLAN::UnLoad_LAN() {
 }
 
 bool PageLAN::Check_LAN(bool) {
-    return RunPageCheck(Host(), Sheet(), rules::LanRules(), [this] { Redraw_LAN(); });
+    const auto redraw = [this] { Redraw_LAN(); };
+    for (const ServerEdits& server : c_->server) {
+        if (NameReadsAsAddress(server) &&
+            !AskPageFault(
+                Host(), Sheet(),
+                rules::LanDnsNameAsAddressFault(server.dnsEdit->objectName().toStdString()),
+                redraw)) {
+            return false;
+        }
+    }
+    return RunPageCheck(Host(), Sheet(), rules::LanRules(), redraw);
 }
 
 int PageLAN::Mode() const {

@@ -184,7 +184,8 @@ void PageSMS::Create_SMS_Grid(int top, int width) {
             eventList.addItem(shell::ToQString(model::EventGroupText(code)));
             // Presets are never stored; a group the file cannot carry is not offered.
             eventList.SetItemEnabled(n - 1,
-                                     editors::TEventCLB::IsPreset(n - 1) || groups.Holds(code));
+                                     editors::TEventCLB::IsPreset(n - 1) || groups.Holds(code),
+                                     editors::Unavailable::EventGroupOfModel);
         }
 
         grid.SetCell(kPartsColumn, 0, QString::fromUtf8("Разделы"));
@@ -195,7 +196,8 @@ void PageSMS::Create_SMS_Grid(int top, int width) {
         const rules::SchemaRange partitions = rules::RangeOf(cmd::so, 2);
         for (int p = 1; p <= model::PartitionCount(); ++p) {
             partList.addItem(QString::fromUtf8("Раздел ") + QString::number(p));
-            partList.SetItemEnabled(p - 1, partitions.Holds(p));
+            partList.SetItemEnabled(p - 1, partitions.Holds(p),
+                                    editors::Unavailable::PartitionOfModel);
         }
     } else {
         grid.SetCell(kTypeColumn, 0, QString::fromUtf8("Режим отправки сообщений"));
@@ -208,7 +210,8 @@ void PageSMS::Create_SMS_Grid(int top, int width) {
             const model::OptionRecord record = model::OptionRecordAt(OptionTable::SmsMode, n);
             typeList.addItem(shell::ToQString(model::OptionText(OptionTable::SmsMode, record)));
             typeList.SetItemEnabled(n - 1,
-                                    modes.Holds(model::OptionCode(OptionTable::SmsMode, record)));
+                                    modes.Holds(model::OptionCode(OptionTable::SmsMode, record)),
+                                    editors::Unavailable::SmsModeOfModel);
         }
     }
     SizeRecipientGrid(grid, eventSets_ ? kPartsColumn : -1);

@@ -79,7 +79,7 @@ void PageSMSK::Create_SMSK() {
     const rules::SchemaRange stored = rules::RangeOf(cmd::su, 1);
     for (int k = 1; k <= model::KeyCount(); ++k) {
         c_->keys->addItem(QString::fromUtf8("Ключ ") + QString::number(k));
-        c_->keys->SetItemEnabled(k - 1, stored.Holds(k));
+        c_->keys->SetItemEnabled(k - 1, stored.Holds(k), editors::Unavailable::KeyOfModel);
     }
     SizeRecipientGrid(grid, -1);
 }

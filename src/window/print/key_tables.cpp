@@ -115,7 +115,7 @@ RTable KeysTable(const model::T_ComDevice_Config& config, const std::vector<KeyE
 }
 
 LastTable PrintKeys(PrintEngine& engine, int x, int y, const model::T_ComDevice_Config& config,
-                    const PrintOptions& options) {
+                    const PrintOptions& options, int keep) {
     const std::vector<KeyEntry> keys = ReadKeys(config);
     const int total = static_cast<int>(keys.size());
     LastTable last{y, 0};
@@ -128,6 +128,15 @@ LastTable PrintKeys(PrintEngine& engine, int x, int y, const model::T_ComDevice_
         }
         // A page too short for a single key still prints one per table, so the keys end.
         count = std::max(count, 1);
+        const bool lastTable = k + count > total;
+        const int height = TableRows(keys, k, count, titled) * engine.RowHeight();
+        if (lastTable && !engine.Fits(y, height + keep) && engine.Fits(0, height + keep)) {
+            if (count > 1) {
+                --count;
+            } else if (y != 0) {
+                y = engine.NewPage();
+            }
+        }
         const RTable table = KeysTable(config, keys, k, count, titled, options);
         last = {y, engine.DrawTable(x, y, table, true).height};
         k += count;

@@ -32,12 +32,14 @@ RTable KeysTable(const model::T_ComDevice_Config& config, const std::vector<KeyE
                  int first, int count, bool titled, const PrintOptions& options);
 
 // Prints every key from y on, each table as long as the page allows and at least one key long,
-// and continues on new pages. Gives the top and the height of the last table.
+// and continues on new pages. The last table leaves keep below it on its page (for what follows
+// the keys): when it cannot, its last key goes on to the next page. Gives the top and the height
+// of the last table.
 struct LastTable {
     int y = 0;
     int height = 0;
 };
 LastTable PrintKeys(PrintEngine& engine, int x, int y, const model::T_ComDevice_Config& config,
-                    const PrintOptions& options);
+                    const PrintOptions& options, int keep = 0);
 
 }  // namespace zorvel::window::print

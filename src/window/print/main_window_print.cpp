@@ -81,7 +81,11 @@ void TFormMain::B_PrintClick() {
             const QByteArray pdf = print::PdfOfConfiguration(config_, options);
             const FileFault fault =
                 pdf.isEmpty() ? FileFault::CannotCreate : WriteFileSafely(path, pdf, false);
-            ReportFileFault(*dialogs_, fault);
+            if (fault != FileFault::None) {
+                ReportFileFault(*dialogs_, fault);
+                return;
+            }
+            ConfirmSaved(*dialogs_, "Форма сохранена в файл " + QFileInfo(path).fileName());
             return;
         }
         case print::PrintTarget::Cancel:

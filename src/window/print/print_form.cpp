@@ -1,6 +1,8 @@
 #include "window/print/print_form.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "model/commands.h"
 #include "model/device_models.h"
@@ -14,7 +16,8 @@ namespace {
 
 namespace cmd = model::cmd;
 
-// Places the blocks of the form one below the other.
+// Places the blocks of the form one below the other. Each block waits until the next one comes,
+// so that the last can be kept on one page with what follows it (the footer).
 class FormLayout {
   public:
     explicit FormLayout(PrintEngine& engine) : e_(engine) {}
@@ -25,9 +28,7 @@ class FormLayout {
     // One block: laid out, checked against the page, drawn; y moves below it.
     void Block(const FormBlock& block) {
         const int height = DrawBlock(e_, x0, y, block, false).height;
-        y = e_.NextPosition(y, height);
-        DrawBlock(e_, x0, y, block, true);
-        y += e_.HalfRow() + height;
+        Place(height, [this, block](int top) { DrawBlock(e_, x0, top, block, true); });
     }
     void Block(const RTable& table) { Block(FormBlock{table, {}}); }
 
@@ -36,31 +37,63 @@ class FormLayout {
     void Beside(const RTable& left, const RTable& right, int gap) {
         const Extent first = e_.DrawTable(x0, y, left, false);
         const Extent second = e_.DrawTable(x0, y, right, false);
-        const int height = std::max(first.height, second.height);
-        y = e_.NextPosition(y, height);
-        e_.DrawTable(x0, y, left, true);
-        e_.DrawTable(x0 + first.width + e_.ColumnsWidth(gap), y, right, true);
-        y += e_.HalfRow() + height;
+        Place(std::max(first.height, second.height), [this, left, right, first, gap](int top) {
+            e_.DrawTable(x0, top, left, true);
+            e_.DrawTable(x0 + first.width + e_.ColumnsWidth(gap), top, right, true);
+        });
     }
 
     // The device table with the SIM table beside it, one row lower.
-    void DeviceAndSim(const RTable& device, const RTable* sim) {
+    void DeviceAndSim(const RTable& device, std::optional<RTable> sim) {
         const int row = e_.RowHeight();
         const int deviceHeight = e_.DrawTable(x0, y, device, false).height + row;
         const int height =
             std::max(deviceHeight, sim ? row + e_.DrawTable(x0, y, *sim, false).height : 0);
-        y = e_.NextPosition(y, height);
-        e_.DrawTable(x0, y, device, true);
-        if (sim) {
-            // 39.5 character widths from the left edge.
-            e_.DrawTable(x0 + (e_.ColumnsWidth(79) + 1) / 2, y + row, *sim, true);
+        Place(height, [this, device, sim, row](int top) {
+            e_.DrawTable(x0, top, device, true);
+            if (sim) {
+                // 39.5 character widths from the left edge.
+                e_.DrawTable(x0 + (e_.ColumnsWidth(79) + 1) / 2, top + row, *sim, true);
+            }
+        });
+    }
+
+    // Draws the waiting block; keep is the height below it that must share its page when a page
+    // can hold both.
+    void Flush(int keep = 0) {
+        if (!pending_) {
+            return;
         }
+        const int height = pending_->height;
+        const bool together = e_.Fits(0, height + keep);
+        y = e_.NextPosition(y, together ? height + keep : height);
+        pending_->draw(y);
         y += e_.HalfRow() + height;
+        pending_.reset();
     }
 
   private:
+    struct Pending {
+        int height;
+        std::function<void(int top)> draw;
+    };
+
+    void Place(int height, std::function<void(int top)> draw) {
+        Flush();
+        pending_ = Pending{height, std::move(draw)};
+    }
+
     PrintEngine& e_;
+    std::optional<Pending> pending_;
 };
+
+// The footer stands this many rows below the last block.
+constexpr int kFooterGapRows = 4;
+
+// The height the footer needs below the bottom of the last block, the gap included.
+int FooterKeep(const PrintEngine& engine) {
+    return (kFooterGapRows + 1) * engine.RowHeight();
+}
 
 void Footer(PrintEngine& engine, int y, const PrintOptions& options) {
     const int row = engine.RowHeight();
@@ -83,8 +116,8 @@ void PrintForm(PrintEngine& engine, const model::T_ComDevice_Config& config,
     engine.DrawText(true, form.x0, row, HeaderLine(config), kBold | kUnderline);
     form.y += row;
     form.Block(FileKeyBlock(config, options));
-    const RTable sim = SimTable(config);
-    form.DeviceAndSim(DeviceTable(config, options), has(cmd::ph) ? &sim : nullptr);
+    form.DeviceAndSim(DeviceTable(config, options),
+                      has(cmd::ph) ? std::optional<RTable>(SimTable(config)) : std::nullopt);
     if (has(cmd::pe)) {
         form.Beside(ModesTable(config), ModesSideTable(config), 1);
     } else {
@@ -131,10 +164,16 @@ void PrintForm(PrintEngine& engine, const model::T_ComDevice_Config& config,
     if (has(cmd::ha)) {
         form.Block(UpdateTable(config));
     }
-    int footer = form.y + 4 * row;
+    // The footer never stands alone on a page: the last block (or keys table) goes with it.
+    int footer = 0;
     if (has(cmd::ua)) {
-        const LastTable keys = PrintKeys(engine, form.x0, form.y, config, options);
-        footer = keys.y + 4 * row + keys.height;
+        form.Flush();
+        const LastTable keys =
+            PrintKeys(engine, form.x0, form.y, config, options, FooterKeep(engine));
+        footer = keys.y + kFooterGapRows * row + keys.height;
+    } else {
+        form.Flush(engine.HalfRow() + FooterKeep(engine));
+        footer = form.y + kFooterGapRows * row;
     }
     Footer(engine, footer, options);
 }

@@ -279,14 +279,11 @@ void TDialogConfig::BuildBackupControls() {
 
 void TDialogConfig::TrackFocus(QWidget& control) {
     OnFocusChange(control, [this, &control](bool entered) {
-        if (entered) {
-            if (&control == RB_OpenNormal_ || &control == RB_OpenList_) {
-                L_OpenMode_->setBuddy(&control);
-            }
-            Event_Enter(*this, control);
-        } else {
-            Event_Exit(*this, control);
+        if (entered && (&control == RB_OpenNormal_ || &control == RB_OpenList_)) {
+            L_OpenMode_->setBuddy(&control);
         }
+        // The dialogs colour only the control itself, never its caption.
+        HighlightControl(control, entered ? HighlightMode::Focused : HighlightMode::Normal);
     });
 }
 

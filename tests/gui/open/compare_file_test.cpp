@@ -2,11 +2,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
+#include "editors/edit_grid.h"
+#include "files/config_writer.h"
 #include "files/crypto/crypto_file_builder.h"
+#include "files/text_routines.h"
 #include "gui/open/save_fixture.h"
+#include "model/commands.h"
 #include "shell/form_dialog_set_key_config.h"
 #include "window/findings_window.h"
 
@@ -29,6 +35,28 @@ class CompareFileTest : public OpenTest {
             }
         }
         return {};
+    }
+    // Double-clicks the row of the parameter, as the user does.
+    void DoubleClickRow(const QString& ref) {
+        for (int i = 0; i < Rows().topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = Rows().topLevelItem(i);
+            if (item->text(0) == ref) {
+                Rows().scrollToItem(item);
+                // Through the window, as the system delivers a double click.
+                QWidget& window = *Rows().window();
+                const QPoint at =
+                    Rows().viewport()->mapTo(&window, Rows().visualItemRect(item).center());
+                QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        QStringList all;
+        for (int i = 0; i < Rows().topLevelItemCount(); ++i) {
+            all << Rows().topLevelItem(i)->text(0);
+        }
+        ADD_FAILURE() << "no row " << ref.toStdString() << " among " << all.join(' ').toStdString()
+                      << "; " << Summary().toStdString();
     }
 };
 
@@ -126,6 +154,87 @@ TEST_F(CompareFileTest, TheFindingsWindowStepsAsideFromTheControlItGoesTo) {
     const QRect control(password.mapToGlobal(QPoint(0, 0)), password.size());
     EXPECT_FALSE(main.Findings().frameGeometry().intersects(control));
     EXPECT_TRUE(main.Findings().isVisible());
+}
+
+// The instance of a key with that index, present as a file line makes it.
+model::T_ComDevice& Instance(model::T_ComDevice_Config& config, std::uint8_t cmd, int index) {
+    for (int pos = 0; pos < config.SlotCount(cmd); ++pos) {
+        if (config.Instance(cmd, pos).Index() == index) {
+            config.Instance(cmd, pos).SetPresent(true);
+            return config.Instance(cmd, pos);
+        }
+    }
+    throw std::out_of_range("no instance");
+}
+
+// The text of a model-12 configuration made by change, as saving writes it.
+QByteArray ConfigText(const std::function<void(model::T_ComDevice_Config&)>& change) {
+    const model::ScopedCurrentModel current(12);
+    model::T_ComDevice_Config config(12);
+    change(config);
+    std::vector<std::string> lines;
+    files::WriteConfigText(config, lines, 12);
+    return QByteArray::fromStdString(files::JoinLines(lines));
+}
+
+// Every row of a comparison goes to the control or grid cell that shows its parameter, on
+// whichever page that stands; what the user typed and the configuration stay as they were.
+TEST_F(CompareFileTest, EveryRowGoesToTheControlThatShowsItsParameter) {
+    namespace cmd = model::cmd;
+    WriteFile(PathOf("config.ini"), ConfigText([](model::T_ComDevice_Config& c) {
+                  c.SetParamText(cmd::oa, 0, 1, "Shown");
+              }));
+    TFormMain& main = Show();
+    const QString other = PathOf("other.ini");
+    WriteFile(other, ConfigText([](model::T_ComDevice_Config& c) {
+                  c.SetParamText(cmd::oa, 0, 1, "Other");
+                  c.SetParamText(cmd::password, 0, 1, "4321");
+                  c.SetParamSet(cmd::su, 2, 1, model::PartitionSet().set(3));
+                  Instance(c, cmd::dn, 1).SetNum(1, 2);
+                  Instance(c, cmd::dn, 1).SetText(2, "+79001112233");
+                  Instance(c, cmd::dn, 4).SetNum(1, 1);
+                  Instance(c, cmd::dn, 4).SetText(2, "+79001234567");
+                  Instance(c, cmd::lm, 3).SetNum(1, 1);
+                  Instance(c, cmd::lf, 0).SetNum(1, 0);
+              }));
+    // The user has typed a password that is not taken into the configuration yet.
+    auto& password = *main.findChild<QLineEdit*>("E_Common_Password");
+    main.GotoItem(*main.findChild<QWidget*>("Tab_Common"), &password);
+    password.selectAll();
+    QTest::keyClicks(&password, "777");
+    main.CompareWithFile(other);
+    main.UnLoad_All();
+    const model::T_ComDevice_Config before = main.Config();
+
+    struct Case {
+        const char* ref;
+        const char* control;
+        int row;
+        int column;
+    };
+    for (const Case& c :
+         {Case{"!!", "E_Common_Password", -1, -1}, Case{"su[2].1", "SG_SMSK", 2, 2},
+          Case{"dn[1].1", "SG_GSM", 1, 2}, Case{"dn[4].2", "SG_GSM", 4, 1},
+          Case{"lm[3].1", "SG_Shleifs", 3, 1}, Case{"lf", "CB_Mode_LogEnable", -1, -1},
+          Case{"oa", "E_SMS_Name", -1, -1}}) {
+        SCOPED_TRACE(c.ref);
+        DoubleClickRow(c.ref);
+        QWidget* focused = main.focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), c.control) << main.findChild<QTabWidget*>("PagesParam")
+                                                           ->currentWidget()
+                                                           ->objectName()
+                                                           .toStdString();
+        if (auto* grid = qobject_cast<editors::TEditSG*>(focused); grid && c.row > 0) {
+            EXPECT_EQ(grid->Row(), c.row);
+            EXPECT_EQ(grid->Col(), c.column);
+        }
+        EXPECT_EQ(password.text(), "777");
+        EXPECT_TRUE(main.Findings().isVisible());
+    }
+    main.UnLoad_All();
+    EXPECT_TRUE(main.Config() == before);
+    EXPECT_EQ(main.Config().ParamText(cmd::password, 0, 1), "777");
 }
 
 }  // namespace

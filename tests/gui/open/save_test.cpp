@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "gui/open/file_size_limit.h"
@@ -147,13 +149,55 @@ TEST_F(SaveTest, WritingToTheDevicePutsConfigAndClockIntoItsRoot) {
     });
     runner_.Answer(TFormOkMessage::kMain);
     main.B_SaveToDeviceClick();
-    EXPECT_EQ(lines, QStringList{"Disk USBDISK: [сменный диск]"});
+    EXPECT_EQ(lines, QStringList{"Disk USBDISK: [сменный диск]\n" + device + "/"});
     EXPECT_EQ(ReadFile(QDir(device).filePath("config.ini")), ExpectedText(main));
     EXPECT_EQ(ReadFile(QDir(device).filePath("clock.txt")), QByteArray("DEVOR KVRT clock file"));
     EXPECT_EQ(QFileInfo(QDir(device).filePath("clock.txt")).size(), 21);
     EXPECT_EQ(runner_.questions.back(), "Операция выполнена успешно\nФайлы записаны в устройство");
     // No file was there, so there is nothing to keep.
     EXPECT_FALSE(QFileInfo::exists(settings_.BackupFolder));
+}
+
+// Each disk shows its name and the folder it is mounted at, both whole within the list beside a
+// scroll bar; a name or folder too long loses its middle, and the item's hint holds the folder.
+TEST_F(SaveTest, TheDiskChoiceShowsEachDiskAndItsFolderUncut) {
+    const QString longRoot = "/media/technician/" + QString(60, 'x') + "/";
+    const platform::ScopedRemovableDisks disks(
+        QList<platform::RemovableDisk>{{"sdb1", "/media/usb0/"},
+                                       {"A-VERY-LONG-VOLUME-NAME-OF-A-DEVICE", longRoot},
+                                       {"sdc1", "/media/usb1/"},
+                                       {"sdd1", "/media/usb2/"}});
+    TFormMain& main = ShowValid();
+    runner_.Then([&](QDialog& dialog) -> int {
+        auto& list = dynamic_cast<TFormLogicalDisks&>(dialog).ListBoxDisks();
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        const QFontMetrics metrics(list.font());
+        for (int row = 0; row < list.count(); ++row) {
+            const QStringList parts = list.item(row)->text().split('\n');
+            if (parts.size() != 2) {
+                ADD_FAILURE() << "not two lines: " << row;
+                continue;
+            }
+            EXPECT_TRUE(parts[0].startsWith("Disk ") && parts[0].endsWith(": [сменный диск]"))
+                << parts[0].toStdString();
+            for (const QString& part : parts) {
+                EXPECT_LE(metrics.horizontalAdvance(part), list.viewport()->width())
+                    << part.toStdString();
+            }
+            EXPECT_EQ(list.item(row)->toolTip(), platform::RemovableDisks()[row].root);
+        }
+        EXPECT_EQ(list.item(0)->text(), "Disk sdb1: [сменный диск]\n/media/usb0/");
+        const QString elided = list.item(1)->text().split('\n')[1];
+        EXPECT_TRUE(elided.startsWith("/media/") && elided.endsWith("xxx/") &&
+                    elided.contains(QChar(0x2026)))
+            << elided.toStdString();
+        dialog.hide();
+        return TFormLogicalDisks::kRefuse;
+    });
+    main.B_SaveToDeviceClick();
+    EXPECT_EQ(runner_.asked, std::vector<QString>{"TFormLogicalDisks"});
 }
 
 TEST_F(SaveTest, WithoutRemovableDisksNothingCanBeChosen) {

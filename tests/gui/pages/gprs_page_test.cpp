@@ -273,6 +273,54 @@ TEST_F(GprsPageTest, UnusedServersPassAndADefaultPortKeepsTheOtherServers) {
     EXPECT_EQ(Config().GprsPort(2, 1), 10001);
 }
 
+// A name typed as four numbers joined by "." would be saved as an address and reopen as one: the
+// page refuses it, as the rules refuse other names of digits, and sends the user back to the name;
+// a name with letters saves and reads back as a name.
+TEST_F(GprsPageTest, ANameTypedAsAnAddressIsRefusedOtherNamesReadBackAsNames) {
+    Show(5);
+    Radio("RB_GPRS_ON").click();
+    main_->activateWindow();
+    auto& port = Edit("E_GPRS_Port2");
+    port.setFocus();
+    port.selectAll();
+    QTest::keyClicks(&port, "10002");
+    struct Case {
+        const char* typed;
+        bool refused;
+        const char* stored;
+    };
+    for (const Case& c :
+         {Case{"1.2.3.4", true, ""}, Case{"10.0.0.100", true, ""}, Case{"1.2.3", true, ""},
+          Case{"gprs1.example.ru", false, "gprs1,example,ru"}}) {
+        SCOPED_TRACE(c.typed);
+        Radio("RB_GPRS_DNS_Server2").click();
+        auto& name = Edit("E_GPRS_DNS_Server2");
+        name.setFocus();
+        name.selectAll();
+        QTest::keyClicks(&name, c.typed);
+        Find<QWidget>("E_GPRS_APN1").setFocus();
+        main_->UnLoad_All();
+        runner_.asked.clear();
+        runner_.answers = {kFix};
+        EXPECT_EQ(main_->PageOf(PageId::GPRS).Check(false), !c.refused);
+        if (c.refused) {
+            ASSERT_EQ(runner_.asked.size(), 1u);
+            EXPECT_EQ(runner_.asked[0].text,
+                      QString::fromUtf8("Недопустимое DNS-имя сервера для приема сообщений."));
+            EXPECT_EQ(main_->focusWidget(), &name);
+            EXPECT_TRUE(Radio("RB_GPRS_DNS_Server2").isChecked());
+            continue;
+        }
+        EXPECT_TRUE(runner_.asked.empty()) << runner_.asked.front().text.toStdString();
+        const model::T_ComDevice_Config read = SavedAndReadBack(Config());
+        EXPECT_EQ(read.GprsServer(1, 2), c.stored);
+        Config() = read;
+        main_->Redraw_All();
+        EXPECT_TRUE(Radio("RB_GPRS_DNS_Server2").isChecked());
+        EXPECT_EQ(name.text(), c.typed);
+    }
+}
+
 TEST_F(GprsPageTest, TextFieldsRefuseWhatTheFileCannotCarryBack) {
     Show(12);
     Config().SetParamNum(cmd::sm, 0, 1, 1);

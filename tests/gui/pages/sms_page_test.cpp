@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "editors/item_hint.h"
 #include "editors/mask_editors.h"
 #include "model/commands.h"
 #include "model/options/option_tables.h"
@@ -222,6 +223,18 @@ TEST_F(SmsPagesTest, AModeTheFileCannotCarryForTheModelIsOfferedDisabled) {
         EXPECT_TRUE(modes.IsItemEnabled(i)) << i;
     }
     EXPECT_FALSE(modes.IsItemEnabled(5));
+    // The pointer on the disabled item: the hint beside the list says why it cannot be chosen,
+    // then what the mode is.
+    QTest::mouseMove(modes.viewport(), modes.visualItemRect(modes.item(5)).center());
+    EXPECT_EQ(modes.currentRow(), 5);
+    QLabel& hint = editors::ItemHintWindow();
+    ASSERT_TRUE(hint.isVisible());
+    EXPECT_TRUE(hint.text().startsWith(
+        QString::fromUtf8("Недоступно: режим не поддерживается прибором этой модели\n")))
+        << hint.text().toStdString();
+    EXPECT_TRUE(hint.text().contains(editors::LongText(modes.item(5)->text()).replace('\r', '\n')));
+    QTest::mouseMove(modes.viewport(), modes.visualItemRect(modes.item(1)).center());
+    EXPECT_FALSE(hint.text().contains(QString::fromUtf8("Недоступно")));
     modes.setCurrentRow(5);
     QTest::keyClick(&modes, Qt::Key_Return);
     EXPECT_TRUE(modes.isVisible());

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -52,14 +53,23 @@ class PrintTest : public OpenTest {
             return static_cast<int>(target);
         });
     }
-    void ChoosePdfFile(const QString& path) {
+    // Chooses the file and, when it is written, reads the confirmation that follows.
+    void ChoosePdfFile(const QString& path, bool written = true) {
         runner_.Then([path](QDialog& dialog) {
             dynamic_cast<QFileDialog&>(dialog).selectFile(path);
             return int(QDialog::Accepted);
         });
+        if (written) {
+            runner_.Then([this](QDialog& dialog) {
+                confirmations_.push_back(
+                    dialog.findChild<QLabel*>("StaticTextRecomendation")->text());
+                return 1;
+            });
+        }
     }
 
     std::vector<bool> secretsOffAtShow_;
+    QStringList confirmations_;
 };
 
 TEST_F(PrintTest, SavedPdfMasksSecretsAndLeavesTheConfigurationAsItWas) {
@@ -81,7 +91,11 @@ TEST_F(PrintTest, SavedPdfMasksSecretsAndLeavesTheConfigurationAsItWas) {
     // Printing wrote nothing back: the identifier stays empty, not grouped zeros.
     EXPECT_EQ(SavedText(), before);
     EXPECT_TRUE(main.Config().ParamText(model::cmd::gi, 0, 1).empty());
-    EXPECT_EQ(runner_.asked, (std::vector<QString>{"TFormPrint", "SavePdfDialog1"}));
+    // Confirmed as a save is, with the file's name.
+    EXPECT_EQ(runner_.asked,
+              (std::vector<QString>{"TFormPrint", "SavePdfDialog1", "TFormOkMessage"}));
+    EXPECT_EQ(runner_.questions.back(), "Операция выполнена");
+    EXPECT_EQ(confirmations_, QStringList{"Форма сохранена в файл form.pdf"});
 }
 
 TEST_F(PrintTest, TickedSecretsPrintInClearOnceAndTheBoxStartsClearedNextTime) {
@@ -129,10 +143,11 @@ TEST_F(PrintTest, CancelledStepAsksNothingMoreAndWritesNothing) {
 TEST_F(PrintTest, PdfThatCannotBeWrittenIsReported) {
     TFormMain& main = ShowWithSecrets();
     ChooseTarget(PrintTarget::Pdf);
-    ChoosePdfFile(PathOf("missing-folder/form.pdf"));
+    ChoosePdfFile(PathOf("missing-folder/form.pdf"), false);
     runner_.Answer(4);
     main.B_PrintClick();
     ASSERT_EQ(runner_.questions.size(), 3u);
+    EXPECT_TRUE(confirmations_.isEmpty());
     EXPECT_EQ(runner_.questions[2], "Ошибка записи в файл - файл не может быть создан");
 }
 

@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
+#include "files/config_text_buffer.h"
 #include "shell/button_face.h"
 #include "shell/focus_colouring.h"
 #include "shell/form_about.h"
@@ -208,7 +211,8 @@ TEST(SmallDialogs, EscapeClosesTheTextAndAboutBoxes) {
     EXPECT_EQ(about.size(), QSize(377, 301));
     EXPECT_EQ(text.windowTitle(), "Текстовое содержание файла конфигурации");
     EXPECT_EQ(about.windowTitle(), "O программе");
-    EXPECT_EQ(Child<QLabel>(about, "ST_Version").text(), "Версия : 4.5.19.0");
+    // The build's version, the one --version prints.
+    EXPECT_EQ(Child<QLabel>(about, "ST_Version").text(), "Версия : " ZORVEL_VERSION);
     for (QDialog* dialog : {static_cast<QDialog*>(&text), static_cast<QDialog*>(&about)}) {
         Open(*dialog);
         Press(*dialog, Qt::Key_Escape);
@@ -221,6 +225,59 @@ TEST(SmallDialogs, EscapeClosesTheTextAndAboutBoxes) {
     Open(text);
     Child<QPushButton>(text, "B_Close").click();
     EXPECT_EQ(text.result(), 1);
+}
+
+// The lines the file text dialog shows.
+QStringList Lines(TFormDebug& text) {
+    return text.memo_Debug().toPlainText().split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+}
+
+// A file far larger than any configuration shows only its start, in whole lines, and the dialog
+// says so; a deciphered text (one piece with its own line ends) is cut at a line end too.
+TEST(SmallDialogs, TheFileTextDialogShowsTheStartOfAHugeFileAndSaysSo) {
+    const files::ScopedConfigText keep;
+    TFormDebug text(nullptr);
+    auto& cut = Child<QLabel>(text, "L_Debug_Cut");
+    const auto line = [](int n) { return "lm[" + std::to_string(n) + "]=1,90"; };
+
+    files::SharedConfigText().SetText(line(1) + "\r\n" + line(2) + "\r\n");
+    text.ShowBuffer();
+    EXPECT_EQ(Lines(text),
+              (QStringList{QString::fromStdString(line(1)), QString::fromStdString(line(2))}));
+    EXPECT_TRUE(cut.isHidden());
+
+    std::string huge;
+    for (int n = 0; huge.size() < 3 * TFormDebug::kShownBytes; ++n) {
+        huge += line(n) + "\r\n";
+    }
+    for (const bool piece : {false, true}) {
+        files::SharedConfigText().Clear();
+        if (piece) {
+            files::SharedConfigText().AddPiece(huge);
+        } else {
+            files::SharedConfigText().SetText(huge);
+        }
+        text.ShowBuffer();
+        // Whole lines, as many as the limit holds with their line ends.
+        const QStringList shown = Lines(text);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.first(), QString::fromStdString(line(0))) << piece;
+        EXPECT_EQ(shown.last(), QString::fromStdString(line(int(shown.size()) - 1))) << piece;
+        std::size_t bytes = 0;
+        for (const QString& l : shown) {
+            bytes += std::size_t(l.size()) + 2;
+        }
+        EXPECT_LE(bytes, TFormDebug::kShownBytes) << piece;
+        EXPECT_GT(bytes + 20, TFormDebug::kShownBytes) << piece;
+        EXPECT_FALSE(cut.isHidden()) << piece;
+        // The piece gets a line end of its own.
+        const std::size_t total = huge.size() + (piece ? 2 : 0);
+        const QLocale russian(QLocale::Russian);
+        EXPECT_EQ(cut.text(), "Файл слишком велик: показано начало, " + russian.toString(1024) +
+                                  " КБ из " + russian.toString(qulonglong((total + 1023) / 1024)) +
+                                  " КБ")
+            << cut.text().toStdString();
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "model/current_model.h"
 #include "platform/removable_disks.h"
+#include "shell/focus_colouring.h"
 #include "shell/reg_device.h"
 #include "window/settings/dialog_config.h"
 #include "window/settings/select_path_tree.h"
@@ -221,6 +222,28 @@ TEST_F(SettingsDialogTest, FolderTreeChoosesAFolderAndSeesANewDisk) {
         found = found || tree.Tree().topLevelItem(i)->text(0) == home.path() + "/";
     }
     EXPECT_TRUE(found);
+}
+
+// Tabbing onto the folder edits lights up the edit alone; its caption keeps its colour, and leaving
+// gives the edit its colour back.
+TEST_F(SettingsDialogTest, OnlyTheFocusedControlTakesTheFocusColour) {
+    Open();
+    Click("RB_OpenList");
+    auto& folder = Find<QLineEdit>("E_SavePath");
+    auto& caption = Find<QLabel>("L_SavePath");
+    const QColor captionColour = caption.palette().color(QPalette::Window);
+    Click("E_SavePath");
+    ASSERT_TRUE(folder.hasFocus());
+    EXPECT_EQ(folder.palette().color(QPalette::Base), kFocusYellow);
+    EXPECT_EQ(caption.palette().color(QPalette::Window), captionColour);
+    EXPECT_NE(caption.palette().color(QPalette::Window), kFocusYellow);
+    for (const char* name : {"L_BackupPath", "L_OpenMode"}) {
+        EXPECT_NE(Find<QLabel>(name).palette().color(QPalette::Window), kFocusYellow) << name;
+    }
+    Click("E_BackupPath");
+    EXPECT_EQ(Find<QLineEdit>("E_BackupPath").palette().color(QPalette::Base), kFocusYellow);
+    EXPECT_NE(Find<QLabel>("L_BackupPath").palette().color(QPalette::Window), kFocusYellow);
+    EXPECT_NE(folder.palette().color(QPalette::Base), kFocusYellow);
 }
 
 }  // namespace

@@ -293,5 +293,25 @@ TEST_F(FormTest, NothingRunsPastThePageBottomAtAnyPageHeight) {
     }
 }
 
+// The footer never stands alone on a page: at every page height the last block (or the last keys
+// table) shares the footer's page, and nothing runs past the bottom.
+TEST_F(FormTest, TheFooterStaysWithTheLastBlockAtAnyPageHeight) {
+    for (const model::ModelNumber m : {1, 5, 9, 14, 22}) {
+        Use(m);
+        for (int height = 700; height <= 2800; height += 13) {
+            const RecordingCanvas canvas = Print(height);
+            const int date = IndexOf(canvas, "Дата печати:");
+            ASSERT_GE(date, 1) << "model " << int(m);
+            EXPECT_EQ(canvas.texts[date].page, canvas.texts[date - 1].page)
+                << "model " << int(m) << " page " << height << ": footer apart from \""
+                << canvas.texts[date - 1].text << "\"";
+            EXPECT_LT(canvas.texts.back().y, height) << "model " << int(m) << " page " << height;
+            EXPECT_FALSE(canvas.boxes.empty());
+            EXPECT_EQ(canvas.boxes.back().page, canvas.texts[date].page)
+                << "model " << int(m) << " page " << height;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zorvel::window::print::testing

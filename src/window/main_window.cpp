@@ -47,7 +47,8 @@ constexpr int kButtonTop = 483;
 constexpr int kButtonHeight = 66;
 constexpr int kButtonWidth = 180;
 constexpr int kMessTextMs = 2000;
-constexpr int kListTimerMs = 50;
+// List mode reads its pending files whenever the window is idle.
+constexpr int kListTimerMs = 0;
 constexpr std::array kListColumnWidths{25, 140, 185, 780};
 
 struct ButtonPlace {

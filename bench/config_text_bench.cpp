@@ -10,6 +10,7 @@
 #include "files/config_writer.h"
 #include "files/model_detection.h"
 #include "files/text_routines.h"
+#include "full_text.h"
 #include "model/com_device_config.h"
 
 namespace {
@@ -21,14 +22,6 @@ namespace model = zorvel::model;
 
 ModelNumber ModelArg(const benchmark::State& state) {
     return static_cast<ModelNumber>(state.range(0));
-}
-
-// The text saving writes for the model's defaults: every instance of every key.
-std::string FullText(ModelNumber m) {
-    model::ScopedCurrentModel current(m);
-    std::vector<std::string> lines;
-    files::WriteConfigText(T_ComDevice_Config(m), lines, m);
-    return files::JoinLines(lines);
 }
 
 // One model's full text with the model current and a configuration to read it into.

@@ -1,46 +1,84 @@
 // The desktop program's start-up (process start to the main window shown) next to a bare Qt window
-// started the same way, and a change of model next to creating as many bare widgets as the pages
-// hold, and the loops page of model 14 with all its 128 loops next to as many bare grid cells.
+// started the same way, and its resident memory with a full model-14 file open next to the bare
+// window's; a change of model next to creating as many bare widgets as the pages hold, and the
+// loops page of model 14 with all its 128 loops next to as many bare grid cells; opening a full
+// model-14 file until every page is drawn; list mode over a folder of 1,000 files.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "full_text.h"
 #include "model/commands.h"
 #include "pages/page.h"
+#include "shell/dialog_service.h"
 #include "shell/reg_device.h"
 #include "window/main_window.h"
+#include "window/open_list_dialog.h"
 #include "window/startup.h"
 
 namespace {
 
 using zorvel::window::TFormMain;
 
-// Each start in an empty folder with empty settings, as on a first run.
-void RunProgram(benchmark::State& state, const QString& program) {
-    QTemporaryDir home;
+// Runs a probe in the folder with empty settings; gives its output, or nothing when it did not end
+// cleanly.
+std::optional<QByteArray> RunProbe(const QString& program, const QTemporaryDir& home,
+                                   const QStringList& arguments = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", home.path());
     if (!environment.contains("QT_QPA_PLATFORM")) {
         environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
-    for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(home.path());
-        process.start(program, {});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            state.SkipWithError("the program did not start and end cleanly");
-            break;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+// The figure a probe's output gives after the word, or 0.
+double Reported(const QByteArray& output, const QByteArray& word) {
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith(word + ' ')) {
+            return line.mid(word.size() + 1).trimmed().toDouble();
         }
     }
+    return 0;
+}
+
+// Each start in an empty folder with empty settings, as on a first run; the processor time the
+// program used, as it reports it, goes to the counter cpu_ms.
+void RunProgram(benchmark::State& state, const QString& program) {
+    QTemporaryDir home;
+    double cpu = 0;
+    for (auto _ : state) {
+        const std::optional<QByteArray> output = RunProbe(program, home);
+        if (!output) {
+            state.SkipWithError("the program did not start and end cleanly");
+            return;
+        }
+        cpu += Reported(*output, "cpu_ms");
+    }
+    state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
 }
 
 void BM_StartupConfigurator(benchmark::State& state) {
@@ -53,10 +91,47 @@ void BM_StartupBareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+// The resident memory a probe reports, in kilobytes; 0 when it reports none.
+long ProbeResidentKilobytes(const QString& program, const QTemporaryDir& home) {
+    const std::optional<QByteArray> output = RunProbe(program, home, {"--resident"});
+    return output ? static_cast<long>(Reported(*output, "resident_kb")) : 0;
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// The program with a full model-14 file opened at start-up and every page built, next to the bare
+// window: their resident memory.
+void BM_ResidentModel14(benchmark::State& state) {
+    QTemporaryDir home;
+    WriteFile(QDir(home.path()).filePath("config.ini"), FullText(14));
+    long configurator = 0;
+    long bare = 0;
+    for (auto _ : state) {
+        configurator = ProbeResidentKilobytes(ZORVEL_STARTUP_PROBE, home);
+        bare = ProbeResidentKilobytes(ZORVEL_BARE_WINDOW_PROBE, home);
+        if (configurator == 0 || bare == 0) {
+            state.SkipWithError("a probe did not report its resident memory");
+            return;
+        }
+    }
+    state.counters["configurator_kb"] = static_cast<double>(configurator);
+    state.counters["bare_window_kb"] = static_cast<double>(bare);
+    state.counters["ratio"] = static_cast<double>(configurator) / static_cast<double>(bare);
+}
+BENCHMARK(BM_ResidentModel14)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 // A shown main window whose model menu the benchmark clicks.
 class ShownMainWindow {
   public:
-    ShownMainWindow() {
+    // prepare: settings stored before the window reads them.
+    explicit ShownMainWindow(const std::function<void(QSettings&)>& prepare = {}) {
+        if (prepare) {
+            prepare(store_);
+        }
         zorvel::model::SetCurrentModel(12);
         main_ = std::make_unique<TFormMain>(settings_, QStringList{});
         main_->show();
@@ -145,6 +220,105 @@ void BM_BareCells128Loops(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareCells128Loops)->Unit(benchmark::kMillisecond);
+
+// Answers the open dialog with one file and every question with its first answer.
+class OpeningRunner : public zorvel::shell::ModalRunner {
+  public:
+    explicit OpeningRunner(QString path) : path_(std::move(path)) {}
+    int Run(QDialog& dialog, const QString&) override {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            files->selectFile(path_);
+            return QDialog::Accepted;
+        }
+        return 1;
+    }
+
+  private:
+    QString path_;
+};
+
+// Opening a full model-14 file while model 12 is current, until every shown page is drawn.
+void BM_OpenFile14UntilDrawn(benchmark::State& state) {
+    ShownMainWindow window;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("full14.ini");
+    WriteFile(path, FullText(14));
+    OpeningRunner runner(path);
+    window.Main().Dialogs().SetRunner(&runner);
+    auto& tabs = *window.Main().findChild<QTabWidget*>("PagesParam");
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Item(12).trigger();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window.Main().B_OpenClick();
+        for (int i = 0; i < tabs.count(); ++i) {
+            if (tabs.isTabVisible(i)) {
+                tabs.setCurrentIndex(i);
+                tabs.widget(i)->grab();
+            }
+        }
+    }
+    window.Main().Dialogs().SetRunner(nullptr);
+    state.counters["model"] = zorvel::model::CurrentModel();
+}
+BENCHMARK(BM_OpenFile14UntilDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every tick of list mode's timer, timed as the timer runs it.
+class TickTimer : public QObject {
+  public:
+    explicit TickTimer(zorvel::window::OpenFileListView& list) : list_(list) {}
+    qint64 longestNs = 0;
+    int ticks = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Timer) {
+            return false;
+        }
+        QElapsedTimer tick;
+        tick.start();
+        list_.TimerTestListConfigTimer();
+        longestNs = std::max(longestNs, tick.nsecsElapsed());
+        ++ticks;
+        return true;
+    }
+
+  private:
+    zorvel::window::OpenFileListView& list_;
+};
+
+constexpr int kListFiles = 1000;
+
+// List mode over a folder of 1,000 model-12 files: from the open click until every file's details
+// are read, with the longest tick of the event loop's reading.
+void BM_ListMode1000Files(benchmark::State& state) {
+    QTemporaryDir folder;
+    for (int i = 1; i <= kListFiles; ++i) {
+        WriteFile(QDir(folder.path()).filePath(QString("obj%1.ini").arg(i, 4, 10, QChar('0'))),
+                  FullText(12, "Obj" + std::to_string(i)));
+    }
+    ShownMainWindow window([&folder](QSettings& store) {
+        store.setValue("M12/ListModeOpenSave", 1);
+        store.setValue("M12/ListPathSave", folder.path());
+    });
+    auto& timer = *window.Main().findChild<QTimer*>("TimerTestListConfig");
+    TickTimer ticks(window.Main().FileList());
+    timer.installEventFilter(&ticks);
+    for (auto _ : state) {
+        window.Main().B_OpenClick();
+        while (timer.isActive()) {
+            QApplication::processEvents();
+        }
+        state.PauseTiming();
+        window.Main().B_CancelOpenListClick();
+        state.ResumeTiming();
+    }
+    state.counters["files"] = window.Main().FileList().Count();
+    state.counters["ticks"] = ticks.ticks / static_cast<double>(state.iterations());
+    state.counters["longest_tick_ms"] = static_cast<double>(ticks.longestNs) / 1e6;
+}
+BENCHMARK(BM_ListMode1000Files)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

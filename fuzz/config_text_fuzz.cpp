@@ -40,10 +40,13 @@ bool SharesTheSignatureOfFifteen(model::ModelNumber m) {
     return m >= 15 && m <= 20;
 }
 
+// Loads the buffer's text as opening does and writes it as saving does. The configuration and the
+// lines are kept between inputs, so that an input costs reading and writing, not memory.
 std::string Save() {
-    model::T_ComDevice_Config config(model::CurrentModel());
+    static model::T_ComDevice_Config config(model::kDefaultModel);
+    static std::vector<std::string> lines;
     files::LoadFormFromFile(config, "");
-    std::vector<std::string> lines;
+    lines.clear();
     files::WriteConfigText(config, lines, model::CurrentModel());
     return files::JoinLines(lines);
 }

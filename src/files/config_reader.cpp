@@ -378,7 +378,8 @@ void ConfigReader::StoreInstance(const TParamImage& row) {
             if (v < min || v > max)
                 scratch_.SetNum(p, def);
         } else if (type == ValueType::DigList) {
-            for (int i = 1; i <= kListItems; ++i) {
+            // Items past those the line gave are empty: Bind emptied them.
+            for (int i = 1; i <= scratch_.GetListCount(p); ++i) {
                 const int v = scratch_.GetItem(p, i);
                 if (v < min || v > max)
                     scratch_.SetItem(p, i, 0);
@@ -410,7 +411,6 @@ void ConfigReader::StoreInstance(const TParamImage& row) {
         config_.Instance(row.Cmd, position).CopyFrom(scratch_);
         ++stored_;
     }
-    scratch_.Reset();
 }
 
 }  // namespace
@@ -423,7 +423,8 @@ bool TextValueCarries(model::ValueType type, unsigned char c) {
 }
 
 int FindKey(TLexema& lexeme, model::ModelNumber model) {
-    lexeme.Text = text::LowerAscii(lexeme.Text);
+    for (char& c : lexeme.Text)
+        c = text::LowerAscii(c);
     return KeyIndexOf(model).Find(lexeme.Text);
 }
 
@@ -454,7 +455,9 @@ void ReadConfigText(model::T_ComDevice& scratch, TLexPipe& pipe, model::T_ComDev
 }
 
 bool HoldsConfigLine(std::string_view text, model::ModelNumber model) {
-    model::T_ComDevice_Config config(model);
+    // Kept between calls: a rebuild then reuses its storage.
+    thread_local model::T_ComDevice_Config config(model);
+    config.Rebuild(model);
     model::T_ComDevice scratch;
     TLexPipe pipe;
     pipe.SetSource(std::string(text));

@@ -1,5 +1,8 @@
 #include "files/config_writer.h"
 
+#include <charconv>
+#include <iterator>
+
 #include "files/text_routines.h"
 #include "model/commands.h"
 #include "model/parameter_schema.h"
@@ -19,18 +22,25 @@ constexpr std::size_t kKeyLineBlanks = 16;
 // `ua` lines: the code starts after the marker and name, padded to this many characters.
 constexpr std::size_t kKeyNameWidth = 15;
 
-// The non-zero items of list l joined by ",".
-std::string ListText(const T_ComDevice& instance, std::uint8_t l) {
-    std::string text;
+// Appends the number in decimal without a temporary string.
+void AppendNumber(std::string& line, int n) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+    line.append(digits, end);
+}
+
+// Appends the non-zero items of list l joined by ",".
+void AppendList(std::string& line, const T_ComDevice& instance, std::uint8_t l) {
+    bool first = true;
     for (int i = 1; i <= T_ComDevice::kListItems; ++i) {
         const int item = instance.GetItem(l, i);
         if (item == 0)
             continue;
-        if (!text.empty())
-            text += ',';
-        text += std::to_string(item);
+        if (!first)
+            line += ',';
+        first = false;
+        AppendNumber(line, item);
     }
-    return text;
 }
 
 std::string Padded(std::string line) {
@@ -71,17 +81,20 @@ std::string FormatLine(const T_ComDevice_Config& config, std::uint8_t c, int pos
     if (row.Key.empty() || instance.Index() < 0)
         return {};
 
-    std::string line = row.Key;
+    std::string line;
+    // Room for the padding, so that the line is allocated once.
+    line.reserve(kLineWidth);
+    line += row.Key;
     if (row.Type1 == ValueType::None && row.Type2 == ValueType::None)
         return line;
     if (model::HasIndex(row))
-        line += std::to_string(instance.Index());
+        AppendNumber(line, instance.Index());
     line += '-';
     switch (row.Type1) {
         case ValueType::Dig:
             // A phone number type means nothing without the number.
             if (row.Type2 != ValueType::Str || !instance.GetText(2).empty()) {
-                line += std::to_string(instance.GetNum(1));
+                AppendNumber(line, instance.GetNum(1));
             }
             break;
         case ValueType::Str:
@@ -89,7 +102,7 @@ std::string FormatLine(const T_ComDevice_Config& config, std::uint8_t c, int pos
             line += instance.GetText(1);
             break;
         case ValueType::DigList:
-            line += ListText(instance, 1);
+            AppendList(line, instance, 1);
             break;
         case ValueType::None:
             break;
@@ -100,14 +113,14 @@ std::string FormatLine(const T_ComDevice_Config& config, std::uint8_t c, int pos
     }
     switch (row.Type2) {
         case ValueType::Dig:
-            line += std::to_string(instance.GetNum(2));
+            AppendNumber(line, instance.GetNum(2));
             break;
         case ValueType::Str:
         case ValueType::StrPlus:
             line += instance.GetText(2);
             break;
         case ValueType::DigList:
-            line += ListText(instance, 2);
+            AppendList(line, instance, 2);
             break;
         case ValueType::None:
             break;

@@ -1,5 +1,6 @@
 #include "files/lexer.h"
 
+#include <array>
 #include <utility>
 
 namespace zorvel::files {
@@ -13,6 +14,32 @@ constexpr int kMaxNumberDigits = 5;
 bool IsDigit(std::uint8_t c) {
     return c >= '0' && c <= '9';
 }
+
+// What a stored byte, read as the character pipe reads it, can end: runs of characters are
+// scanned with one table lookup a byte instead of a read and a test a character.
+constexpr std::uint8_t kEndsLineClass = 1;
+constexpr std::uint8_t kBlankClass = 2;
+constexpr std::uint8_t kSeparatorClass = 4;  // "," and "-"
+constexpr std::uint8_t kEndsWordClass = 8;
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto c = ReadsAsLineFeed(static_cast<std::uint8_t>(byte))
+                           ? kLineFeed
+                           : static_cast<std::uint8_t>(byte);
+        std::uint8_t& cls = classes[static_cast<std::size_t>(byte)];
+        if (EndsLine(c))
+            cls |= kEndsLineClass;
+        if (c == ' ')
+            cls |= kBlankClass;
+        if (c == ',' || c == '-')
+            cls |= kSeparatorClass;
+        if (EndsWord(c))
+            cls |= kEndsWordClass;
+    }
+    return classes;
+}();
 
 }  // namespace
 
@@ -34,6 +61,29 @@ void TLitPipe::UnreadChar() {
         --position_;
 }
 
+std::string_view TLitPipe::Rest() const {
+    if (position_ == 0 || position_ > source_.size())
+        return {};
+    return std::string_view(source_).substr(position_ - 1);
+}
+
+void TLitPipe::SkipBlanks() {
+    const std::string_view rest = Rest();
+    std::size_t n = 0;
+    while (n < rest.size() && rest[n] == ' ')
+        ++n;
+    position_ += n;
+}
+
+std::size_t TLitPipe::SkipWhileNot(std::uint8_t classes) {
+    const std::string_view rest = Rest();
+    std::size_t n = 0;
+    while (n < rest.size() && (kClasses[static_cast<std::uint8_t>(rest[n])] & classes) == 0)
+        ++n;
+    position_ += n;
+    return n;
+}
+
 void TLexPipe::SetSource(std::string source) {
     chars_.SetSource(std::move(source));
 }
@@ -52,16 +102,33 @@ void TLexPipe::NextLexeme(std::uint8_t mode, TLexema& lexeme) {
     lexeme = current_;
 }
 
+// The accumulated text becomes the lexeme's; accum_ is cleared before it is used again.
+void TLexPipe::SetCurrent(std::uint8_t kind, std::int32_t number) {
+    current_.Kind = kind;
+    current_.Text.swap(accum_);
+    current_.Number = number;
+}
+
+std::uint8_t TLexPipe::TakeUntil(std::uint8_t classes) {
+    const std::string_view rest = chars_.Rest();
+    accum_.append(rest.data(), chars_.SkipWhileNot(classes));
+    return chars_.ReadChar();
+}
+
 void TLexPipe::ReadRestOfLine() {
-    for (auto c = chars_.ReadChar(); !EndsLine(c); c = chars_.ReadChar()) {
-        accum_ += static_cast<char>(c);
-    }
-    current_ = TLexema{kLexWord, accum_, 0};
+    TakeUntil(kEndsLineClass);
+    SetCurrent(kLexWord, 0);
 }
 
 void TLexPipe::ReadLexeme() {
     bool in_comment = false;
     for (;;) {
+        // Comments, and blanks outside string values, are passed over in runs.
+        if (in_comment) {
+            chars_.SkipWhileNot(kEndsLineClass);
+        } else if (mode_ != kModeString) {
+            chars_.SkipBlanks();
+        }
         const auto c = chars_.ReadChar();
         if (in_comment) {
             // The end of the text ends a comment as well.
@@ -120,21 +187,16 @@ void TLexPipe::ReadWord(std::uint8_t first) {
     ContinueWord();
 }
 
+// A word ends with its line, at "." and ";", and outside string values at a blank, "," and "-". The
+// line end and the blank are consumed with it; the others start the next lexeme.
 void TLexPipe::ContinueWord() {
     const bool string_mode = mode_ == kModeString;
-    for (;;) {
-        const auto c = chars_.ReadChar();
-        if (EndsLine(c))
-            break;
-        if (c == ' ' && !string_mode)
-            break;
-        if (((c == ',' || c == '-') && !string_mode) || EndsWord(c)) {
-            chars_.UnreadChar();
-            break;
-        }
-        accum_ += static_cast<char>(c);
-    }
-    current_ = TLexema{kLexWord, accum_, 0};
+    const auto ends = static_cast<std::uint8_t>(kEndsLineClass | kEndsWordClass |
+                                                (string_mode ? 0 : kBlankClass | kSeparatorClass));
+    const auto c = TakeUntil(ends);
+    if (c == ',' || c == '-' || EndsWord(c))
+        chars_.UnreadChar();
+    SetCurrent(kLexWord, 0);
 }
 
 void TLexPipe::ReadNumber(std::uint8_t first) {
@@ -157,7 +219,7 @@ void TLexPipe::ReadNumber(std::uint8_t first) {
     std::int32_t value = 0;
     for (const char digit : accum_)
         value = value * 10 + (digit - '0');
-    current_ = TLexema{kLexNumber, accum_, value};
+    SetCurrent(kLexNumber, value);
 }
 
 }  // namespace zorvel::files

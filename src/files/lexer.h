@@ -54,6 +54,13 @@ class TLitPipe {
     // Bytes that read as line ends read as line feeds.
     std::uint8_t ReadChar();
     void UnreadChar();
+    // The characters not read yet, as stored (before bytes are read as line feeds).
+    std::string_view Rest() const;
+    // Passes over blanks.
+    void SkipBlanks();
+    // Passes over the characters none of whose classes (the lexer's character classes) is among
+    // classes, up to the first that has one; returns how many.
+    std::size_t SkipWhileNot(std::uint8_t classes);
 
   private:
     std::string source_;
@@ -74,6 +81,9 @@ class TLexPipe {
     void ReadWord(std::uint8_t first);
     void ContinueWord();
     void ReadNumber(std::uint8_t first);
+    void SetCurrent(std::uint8_t kind, std::int32_t number);
+    // Appends the characters up to the first of one of the classes, then reads that one.
+    std::uint8_t TakeUntil(std::uint8_t classes);
 
     TLitPipe chars_;
     TLexema current_;

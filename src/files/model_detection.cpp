@@ -61,7 +61,9 @@ ModelNumber ModelOfDeviceType(int deviceType, ModelNumber model) {
 }  // namespace
 
 ModelNumber DetectModelFromText(std::string_view text, ModelNumber fallback) {
-    T_ComDevice_Config config(model::kDetectionModel);
+    // Kept between calls: a rebuild then reuses its storage.
+    thread_local T_ComDevice_Config config(model::kDetectionModel);
+    config.Rebuild(model::kDetectionModel);
     model::T_ComDevice scratch;
     TLexPipe pipe;
     pipe.SetSource(std::string(text));

@@ -39,7 +39,9 @@ void T_ComDevice::Reset() {
     const int r = FindParam(cmd_, kCurrentOrNoModel);
     numbers_[1] = r < 0 ? 0 : ParamRow(r).Def1;
     numbers_[2] = r < 0 ? 0 : ParamRow(r).Def2;
-    texts_ = {};
+    // Cleared in place: reading resets an instance for every line.
+    for (std::string& text : texts_)
+        text.clear();
     lists_ = {};
 }
 
@@ -50,11 +52,7 @@ void T_ComDevice::Bind(ModelNumber model, std::uint8_t cmd) {
 }
 
 void T_ComDevice::CopyFrom(const T_ComDevice& src) {
-    Bind(src.model_, src.cmd_);
-    numbers_ = src.numbers_;
-    listCounts_ = src.listCounts_;
-    lists_ = src.lists_;
-    texts_ = src.texts_;
+    *this = src;
     present_ = true;
 }
 

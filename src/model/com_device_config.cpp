@@ -14,10 +14,8 @@ void T_ComDevice_Config::Rebuild(ModelNumber model) {
         const int count = InstanceCount(ParamRow(r));
         auto& slot = slots_[c];
         slot.reserve(count);
-        for (int k = 1; k <= count; ++k) {
+        for (int k = 1; k <= count; ++k)
             slot.push_back(T_ComDevice::CreateFor(command, k));
-            slot.back().Reset();
-        }
         ApplyDefaults(command);
     }
 }

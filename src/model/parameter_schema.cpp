@@ -1,5 +1,6 @@
 #include "model/parameter_schema.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace zorvel::model {
@@ -14,15 +15,38 @@ bool RowAppliesTo(const TParamImage& row, ModelNumber model) {
     return model <= 31 && (row.Models & (ModelMask{1} << model)) != 0;
 }
 
+namespace {
+
+// Models above the mask's last bit match only the all-model rows: they share one entry.
+constexpr int kMaskModels = 32;
+
+// FindParam's answer for every model and command, made once: reading and rebuilding a
+// configuration ask it for every instance.
+using RowTable = std::array<std::array<std::int16_t, 256>, kMaskModels + 1>;
+
+const RowTable& FirstRows() {
+    static const RowTable table = [] {
+        RowTable rows;
+        const auto& schema = ParameterSchema();
+        for (int m = 0; m <= kMaskModels; ++m) {
+            rows[m].fill(-1);
+            // Backwards, so that the first matching row is the one left.
+            for (int n = kParamRowCount - 1; n >= 0; --n) {
+                if (RowAppliesTo(schema[n], static_cast<ModelNumber>(m)))
+                    rows[m][schema[n].Cmd] = static_cast<std::int16_t>(n);
+            }
+        }
+        return rows;
+    }();
+    return table;
+}
+
+}  // namespace
+
 int FindParam(std::uint8_t cmd, ModelNumber model) {
     if (model == kCurrentOrNoModel)
         model = CurrentModel();
-    const auto& schema = ParameterSchema();
-    for (int n = 0; n < kParamRowCount; ++n) {
-        if (schema[n].Cmd == cmd && RowAppliesTo(schema[n], model))
-            return n;
-    }
-    return -1;
+    return FirstRows()[model < kMaskModels ? model : kMaskModels][cmd];
 }
 
 bool HasIndex(const TParamImage& row) {

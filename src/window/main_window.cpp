@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "editors/editor_hooks.h"
 #include "files/model_switch.h"
@@ -37,6 +39,7 @@
 #include "shell/hint_table.h"
 #include "shell/reg_device.h"
 #include "window/editor_wiring.h"
+#include "window/open_start_file.h"
 
 namespace zorvel::window {
 namespace {
@@ -47,7 +50,8 @@ constexpr int kButtonTop = 483;
 constexpr int kButtonHeight = 66;
 constexpr int kButtonWidth = 180;
 constexpr int kMessTextMs = 2000;
-constexpr int kListTimerMs = 50;
+// List mode reads its pending files whenever the window is idle.
+constexpr int kListTimerMs = 0;
 constexpr std::array kListColumnWidths{25, 140, 185, 780};
 
 struct ButtonPlace {
@@ -142,11 +146,11 @@ void TFormMain::BuildPages() {
     }
     connect(PagesParam_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0) {
-            pages_[index]->SheetShown();
+            PageOf(static_cast<pages::PageId>(index)).SheetShown();
         }
     });
 
-    QWidget& common = PageOf(pages::PageId::Common).Sheet();
+    QWidget& common = Unbuilt(pages::PageId::Common).Sheet();
     StaticTextStatus_ = new QLabel(&common);
     StaticTextStatus_->setObjectName("StaticTextStatus");
     StaticTextStatus_->setGeometry(8, 4, kPagesGeometry.width() - 20, 22);
@@ -226,18 +230,26 @@ void TFormMain::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+// Opening the start file (or the defaults) builds the pages.
 void TFormMain::FormShow() {
-    Create_All();
     config_.Rebuild(model::CurrentModel());
     FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
     settings_.DebugMode = !arguments_.isEmpty() && arguments_.first().toLower() == "-debug";
+    // Only the defaults put pages off: a file's pages may have words for the user on opening.
+    deferPages_ =
+        FindStartFile(arguments_, settings_.DebugMode, QDir::current()).kind == StartFileKind::None;
     const QString startFile = OpenStartFile();
+    deferPages_ = false;
     Create_Menu();
     SetCaption(startFile);
     PagesParam_->show();
     qApp->installEventFilter(hints_);
     PaintButtonFaces(*this, MainButtonImages(), kMainButtonCaptions);
     emit FirstShown();
+    // The pages put off are built as soon as the event loop takes over, before any input.
+    if (std::find(owed_.begin(), owed_.end(), true) != owed_.end()) {
+        QTimer::singleShot(0, this, [this] { BuildOwedPages(); });
+    }
 }
 
 // Tabs shown or hidden while the pages were hidden get their room when the pages are shown again.

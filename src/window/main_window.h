@@ -73,7 +73,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void Redraw_All();
     void UnLoad_All();
     bool Check_All(bool mode);
-    pages::Page& PageOf(pages::PageId id) { return *pages_[static_cast<int>(id)]; }
+    // A page whose building was put off (see owed_) is built first.
+    pages::Page& PageOf(pages::PageId id);
 
     // PageHost: the calls one page makes on another (main_window_cross_page.cpp).
     QWidget& SheetOf(pages::PageId id) override { return PageOf(id).Sheet(); }
@@ -155,6 +156,12 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     bool StepPages(const QKeyEvent& key);
     QAction* AddCommand(QMenu& menu, const char* name, const QString& text);
     void FormShow();
+    // The page as it is, built or not: for the page steps themselves.
+    pages::Page& Unbuilt(pages::PageId id) { return *pages_[static_cast<int>(id)]; }
+    // Runs the Create and Redraw steps put off for the page, or for every such page in the page
+    // orders.
+    void BuildOwedPage(pages::PageId id);
+    void BuildOwedPages();
     void mniN1Click();
     void mniN2Click();
     void mnu1_HelpClick();
@@ -195,6 +202,16 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QActionGroup* deviceItems_ = nullptr;
     QMenu* debugMenu_ = nullptr;
     bool shown_ = false;
+    // At start-up with the defaults only the pages the first tab shows are built before the window
+    // is shown; the others are owed and built when the event loop first takes over, or as soon as
+    // anything reaches them.
+    bool deferPages_ = false;
+    // Until the first Create_All every page is owed: whatever reaches one first builds it.
+    std::array<bool, pages::kPageCount> owed_ = [] {
+        std::array<bool, pages::kPageCount> all;
+        all.fill(true);
+        return all;
+    }();
     bool readOnly_ = false;
     OpenFileListView* fileList_ = nullptr;
     QFileDialog* OpenDialog1_ = nullptr;

@@ -1,9 +1,20 @@
 #include <QApplication>
 #include <QTabWidget>
+#include <algorithm>
+#include <vector>
 
 #include "window/main_window.h"
 
 namespace zorvel::window {
+namespace {
+
+// The pages built before the window is first shown: the first tab's, the modes page that may place
+// its controls on it, and the network page that names its own tab.
+bool ShownFirst(pages::PageId id) {
+    return id == pages::PageId::Common || id == pages::PageId::Mode || id == pages::PageId::LAN;
+}
+
+}  // namespace
 
 void TFormMain::Create_All() {
     // Rebuilding deletes the pages' controls: the focus leaves them first, while they are whole,
@@ -13,13 +24,60 @@ void TFormMain::Create_All() {
         focused->clearFocus();
     }
     for (pages::PageId id : pages::CreateOrder()) {
-        PageOf(id).Create();
+        const bool owed = deferPages_ && !ShownFirst(id);
+        owed_[static_cast<int>(id)] = owed;
+        if (owed) {
+            // The tab row is right from the start.
+            SetTabVisible(Unbuilt(id).Sheet(), pages::TabShown(id));
+        } else {
+            Unbuilt(id).Create();
+        }
     }
 }
 
 void TFormMain::Redraw_All() {
     for (pages::PageId id : pages::RedrawOrder()) {
-        PageOf(id).Redraw();
+        if (!owed_[static_cast<int>(id)]) {
+            Unbuilt(id).Redraw();
+        }
+    }
+}
+
+pages::Page& TFormMain::PageOf(pages::PageId id) {
+    BuildOwedPage(id);
+    return Unbuilt(id);
+}
+
+void TFormMain::BuildOwedPage(pages::PageId id) {
+    if (!owed_[static_cast<int>(id)]) {
+        return;
+    }
+    owed_[static_cast<int>(id)] = false;
+    // Controls made on a shown sheet would stay hidden: a tab that is being brought to the front
+    // is built hidden and shown again.
+    QWidget& sheet = Unbuilt(id).Sheet();
+    const bool hidden = sheet.isHidden();
+    sheet.hide();
+    Unbuilt(id).Create();
+    const std::vector<pages::PageId> redrawn = pages::RedrawOrder();
+    if (std::find(redrawn.begin(), redrawn.end(), id) != redrawn.end()) {
+        Unbuilt(id).Redraw();
+    }
+    sheet.setVisible(!hidden);
+}
+
+void TFormMain::BuildOwedPages() {
+    const std::array<bool, pages::kPageCount> owed = owed_;
+    owed_.fill(false);
+    for (pages::PageId id : pages::CreateOrder()) {
+        if (owed[static_cast<int>(id)]) {
+            Unbuilt(id).Create();
+        }
+    }
+    for (pages::PageId id : pages::RedrawOrder()) {
+        if (owed[static_cast<int>(id)]) {
+            Unbuilt(id).Redraw();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "window/open_list_dialog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -272,6 +273,7 @@ void OpenFileListView::SetHeaderImages(int sortedColumn, Image image) {
 
 void OpenFileListView::OpenFileList(const QString& folder) {
     controls_.list->clear();
+    firstPendingRow_ = 0;
     SetHeaderImages(-1, kUnsorted);
     folder_ = folder;
     FindFileList(folder, false);
@@ -313,7 +315,6 @@ void OpenFileListView::TestNormalFile(QTreeWidgetItem& item, bool readable) {
     std::string alias;
     std::string identifier;
     try {
-        preview_.Rebuild(model::CurrentModel());
         files::SharedConfigText().SetText(files::ReadFileBlocks(LocalPath(PathOf(folder_, item))));
         files::LoadFormFromFile(preview_, "");
         alias = preview_.ParamText(model::cmd::oa, 0, 1);
@@ -347,18 +348,20 @@ void OpenFileListView::TestCryptoFile(QTreeWidgetItem& item, bool readable) {
 }
 
 void OpenFileListView::TimerTestListConfigTimer() {
-    int found = 0;
-    for (int row = 0; row < Count() && found < kReadPerTick; ++row) {
-        QTreeWidgetItem& item = *Item(row);
-        if (Pending(item)) {
-            ++found;
-            ReadItem(item, true);
+    QElapsedTimer tick;
+    tick.start();
+    for (; firstPendingRow_ < Count(); ++firstPendingRow_) {
+        QTreeWidgetItem& item = *Item(firstPendingRow_);
+        if (!Pending(item)) {
+            continue;
         }
+        if (tick.elapsed() >= kTickBudgetMs) {
+            return;
+        }
+        ReadItem(item, true);
     }
-    if (found < kReadPerTick) {
-        controls_.timer->stop();
-        SetTextColour(*controls_.position, kHotLight);
-    }
+    controls_.timer->stop();
+    SetTextColour(*controls_.position, kHotLight);
 }
 
 void OpenFileListView::SetPosition() {
@@ -388,6 +391,7 @@ void OpenFileListView::ListFileConfigColumnClick(int column) {
                          return CompareBy(column, *a, *b) * direction < 0;
                      });
     list.addTopLevelItems(items);
+    firstPendingRow_ = 0;
     if (current != nullptr) {
         list.setCurrentItem(current);
         current->setSelected(selected);

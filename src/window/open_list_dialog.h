@@ -44,7 +44,9 @@ class OpenFileListView : public QObject {
     static constexpr int kColumnCount = 4;
     // Files of each kind read at once when the list is built.
     static constexpr int kReadAtOnce = 9;
-    static constexpr int kReadPerTick = 2;
+    // A tick reads pending files until this much time has passed (at least one file), so that the
+    // window keeps answering while a large folder is read.
+    static constexpr int kTickBudgetMs = 8;
 
     // open: opens the selected file (path, encrypted) and says whether it succeeded.
     OpenFileListView(OpenListControls controls, std::function<bool(const QString&, bool)> open);
@@ -53,6 +55,8 @@ class OpenFileListView : public QObject {
     void OpenFileList(const QString& folder);
     // FindFileList: adds the folder's ".ini" or ".cry" files.
     void FindFileList(const QString& folder, bool encrypted);
+    // Reads pending files, from the first pending entry of the list's order on, for at most
+    // kTickBudgetMs; stops the timer and turns the counter blue once none is left.
     void TimerTestListConfigTimer();
     void ListFileConfigSelectItem();
     void ListFileConfigColumnClick(int column);
@@ -86,6 +90,8 @@ class OpenFileListView : public QObject {
     std::function<bool(const QString&, bool)> open_;
     model::T_ComDevice_Config preview_;
     QString folder_;
+    // Entries above this row of the list's order are all read.
+    int firstPendingRow_ = 0;
     std::array<QIcon, 5> images_;
 };
 

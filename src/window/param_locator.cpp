@@ -17,7 +17,7 @@
 #include "pages/page.h"
 #include "rules/page_stores.h"
 
-namespace zorvel::shell {
+namespace zorvel::window {
 namespace {
 
 using model::T_ComDevice;
@@ -192,4 +192,4 @@ ParamPlace LocateParam(pages::Page& page, QTabWidget& tabs, model::T_ComDevice_C
     return place;
 }
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

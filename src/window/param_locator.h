@@ -2,6 +2,7 @@
 
 #include "model/com_device_config.h"
 #include "rules/fault.h"
+#include "window/shell_kit.h"
 
 class QTabWidget;
 class QWidget;
@@ -14,7 +15,7 @@ class Page;
 // are the one place that ties a control to a parameter; the place is found by asking the page
 // itself: it is drawn once with the value changed, and the control (or grid cell) that shows the
 // change is the one.
-namespace zorvel::shell {
+namespace zorvel::window {
 
 struct ParamPlace {
     QWidget* control = nullptr;  // none when no control of the page shows the parameter
@@ -28,4 +29,4 @@ struct ParamPlace {
 ParamPlace LocateParam(pages::Page& page, QTabWidget& tabs, model::T_ComDevice_Config& config,
                        const rules::ParamRef& ref);
 
-}  // namespace zorvel::shell
+}  // namespace zorvel::window

@@ -92,16 +92,15 @@ TEST_F(OpenListTest, TwentyFiveFilesFillInByTimerAndTheCounterTurnsBlue) {
         }
     }
 
-    // Two files per tick: eight ticks read the rest, the ninth finds none and stops.
-    for (int tick = 1; tick <= 8; ++tick) {
-        main.FileList().TimerTestListConfigTimer();
-        EXPECT_EQ(PendingCount(), 16 - 2 * tick);
-    }
-    EXPECT_TRUE(Timer().isActive());
+    // A tick reads at least one file; a sort meanwhile leaves none of the rest unread.
+    main.FileList().TimerTestListConfigTimer();
+    EXPECT_LT(PendingCount(), 16);
+    main.FileList().ListFileConfigColumnClick(1);
     for (int wait = 0; wait < 40 && Timer().isActive(); ++wait) {
         QTest::qWait(50);
     }
     EXPECT_FALSE(Timer().isActive());
+    EXPECT_EQ(PendingCount(), 0);
     EXPECT_EQ(Position().palette().color(QPalette::WindowText), QColor(0, 102, 204));
 
     // Every entry shows its own alias and identifier, padded on the left.

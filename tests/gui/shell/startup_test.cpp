@@ -2,13 +2,19 @@
 
 #include "gui/shell/qt_print.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "model/current_model.h"
 #include "window/main_window.h"
@@ -51,6 +57,42 @@ TEST(StartUp, FileDialogsAreMadeWhenFirstNeeded) {
     EXPECT_EQ(&main.OpenDialog1(), main.findChild<QFileDialog*>("OpenDialog1"));
     EXPECT_EQ(main.SaveDialog1().acceptMode(), QFileDialog::AcceptSave);
     main.hide();
+}
+
+// With the defaults only the first tab's pages are built before the window shows; a tab clicked
+// before the rest are built is built at once, and the rest follow as soon as the event loop runs,
+// giving the configuration a build of every page gives.
+TEST(StartUp, PagesBehindTheFirstTabAreBuiltBeforeTheUserReachesThem) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    const QString savedFolder = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const model::ScopedCurrentModel model(model::kDefaultModel);
+    const auto configurator = StartConfigurator({});
+    TFormMain& main = *configurator->main;
+    main.show();
+    EXPECT_EQ(main.findChild<QTableWidget*>("SG_Shleifs"), nullptr);
+    EXPECT_EQ(main.findChild<QComboBox*>("CB_KEY_CryMode"), nullptr);
+
+    auto& tabs = *main.findChild<QTabWidget*>("PagesParam");
+    QTabBar& bar = *tabs.tabBar();
+    const int loops = tabs.indexOf(main.findChild<QWidget*>("Tab_Shleifs"));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(loops).center());
+    EXPECT_EQ(tabs.currentIndex(), loops);
+    auto* grid = main.findChild<QTableWidget*>("SG_Shleifs");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_GT(grid->rowCount(), 1);
+    EXPECT_EQ(main.findChild<QComboBox*>("CB_KEY_CryMode"), nullptr);
+
+    QCoreApplication::processEvents();
+    EXPECT_NE(main.findChild<QComboBox*>("CB_KEY_CryMode"), nullptr);
+    const model::T_ComDevice_Config built = main.Config();
+    main.Create_All();
+    main.Redraw_All();
+    EXPECT_TRUE(main.Config() == built);
+    main.hide();
+    QDir::setCurrent(savedFolder);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@
 #include "shell/hint_table.h"
 #include "shell/reg_device.h"
 #include "window/editor_wiring.h"
+#include "window/edits/edit_watcher.h"
+#include "window/edits/recovery_file.h"
 
 namespace zorvel::shell {
 namespace {
@@ -112,6 +114,8 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
 TFormMain::~TFormMain() {
     // The pages' focus handlers call back into the pages and this window; a focus change caused
     // by tearing the widgets down must not reach them after they are gone.
+    restoring_ = true;
+    delete editWatcher_;
     hide();
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
         focused->clearFocus();
@@ -237,6 +241,7 @@ void TFormMain::FormShow() {
     PagesParam_->show();
     qApp->installEventFilter(hints_);
     PaintButtonFaces(*this, MainButtonImages(), kMainButtonCaptions);
+    OfferRecovery();
     emit FirstShown();
 }
 

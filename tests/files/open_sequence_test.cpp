@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "files/config_text_buffer.h"
+#include "files/config_writer.h"
 #include "files/file_blocks.h"
 #include "files/model_switch.h"
 #include "files/open_sequence.h"
+#include "files/text_routines.h"
+#include "gui/random_config.h"
 #include "model/commands.h"
 #include "text/cp1251.h"
 
@@ -140,6 +143,31 @@ TEST_F(OpenSequenceTest, SwitchIgnoresNonModelsAndTheCurrentModel) {
     SwitchCurrentModel(3);
     EXPECT_EQ(switches_, std::vector<model::ModelNumber>{3});
     EXPECT_EQ(model::CurrentModel(), 3);
+}
+
+// An earlier state of the pages is read back from the text the writer made of it: reading gives
+// that text back, whatever the model and the values, with no switch and the buffer untouched.
+TEST_F(OpenSequenceTest, AWrittenTextReadsBackToItselfAsTheCurrentModel) {
+    std::mt19937 rng(38);
+    for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
+        SCOPED_TRACE(int(m));
+        const model::ScopedCurrentModel current(m);
+        model::T_ComDevice_Config config(m);
+        testing::FillWithRandomValues(config, rng);
+        std::vector<std::string> lines;
+        WriteConfigText(config, lines, m);
+        const std::string text = JoinLines(lines);
+        SharedConfigText().SetText("oa-kept");
+
+        model::T_ComDevice_Config back(12);
+        ReadBackWrittenText(text, back);
+        lines.clear();
+        WriteConfigText(back, lines, m);
+        EXPECT_EQ(JoinLines(lines), text);
+        EXPECT_EQ(back.Model(), m);
+        EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{"oa-kept"});
+    }
+    EXPECT_TRUE(switches_.empty());
 }
 
 }  // namespace

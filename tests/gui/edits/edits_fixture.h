@@ -11,6 +11,7 @@
 #include "gui/open/save_fixture.h"
 #include "gui/random_config.h"
 #include "shell/form_question.h"
+#include "window/edits/recovery_file.h"
 
 namespace zorvel::shell::testing {
 
@@ -51,11 +52,15 @@ class EditsTest : public SaveTest {
         QCoreApplication::processEvents();
     }
 
-    // Clicks into the field, types the keys one by one and leaves it with Tab.
-    void TypeInto(const char* name, const QString& keys, bool leave = true) {
+    // Clicks into the field, types the keys one by one (over all its text when replace) and
+    // leaves it with Tab.
+    void TypeInto(const char* name, const QString& keys, bool leave = true, bool replace = false) {
         auto& edit = Find<QLineEdit>(name);
         QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 3, edit.height() / 2));
         QTest::keyClick(&edit, Qt::Key_End);
+        if (replace) {
+            QTest::keySequence(&edit, QKeySequence::SelectAll);
+        }
         QTest::keyClicks(&edit, keys);
         if (leave) {
             QTest::keyClick(&edit, Qt::Key_Tab);
@@ -71,6 +76,15 @@ class EditsTest : public SaveTest {
     }
 
     QString MenuText(const char* name) { return Find<QAction>(name).text(); }
+
+    // The record of this run's recovery file.
+    RecoveryRecord RecoveryOnDisk() {
+        const QStringList files = RecoveryFiles();
+        EXPECT_EQ(files.size(), 1);
+        QFile file(QDir(RecoveryFolder()).filePath(files.value(0)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return DecodeRecovery(file.readAll()).value_or(RecoveryRecord{});
+    }
 
     // A file of the model whose values pass the checks on saving, with an alias.
     QString ValidFile(const QString& name, model::ModelNumber m = 12) {

@@ -5,9 +5,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include "files/config_writer.h"
 #include "files/open_sequence.h"
-#include "files/text_routines.h"
 #include "model/config_compare.h"
 #include "shell/form_question.h"
 #include "shell/qt_text.h"

@@ -23,6 +23,15 @@ void CompleteFileKeys(model::T_ComDevice_Config& config, const std::string& file
         currentKey.SetText(1, fileKey);
 }
 
+// The configuration rebuilt for the current model and filled from the shared text buffer.
+void ReadBufferAsCurrentModel(model::T_ComDevice_Config& config) {
+    config.Rebuild(model::CurrentModel());
+    model::T_ComDevice scratch;
+    TLexPipe pipe;
+    pipe.SetSource(SharedConfigText().Text());
+    ReadConfigText(scratch, pipe, config, model::kCurrentOrNoModel);
+}
+
 }  // namespace
 
 NotConfigurationError::NotConfigurationError(const std::string& path)
@@ -54,12 +63,14 @@ bool SwitchToModelOfText(std::string_view text, model::ModelNumber fallback) {
 }
 
 void LoadFormFromFile(model::T_ComDevice_Config& config, const std::string& fileKey) {
-    config.Rebuild(model::CurrentModel());
-    model::T_ComDevice scratch;
-    TLexPipe pipe;
-    pipe.SetSource(SharedConfigText().Text());
-    ReadConfigText(scratch, pipe, config, model::kCurrentOrNoModel);
+    ReadBufferAsCurrentModel(config);
     CompleteFileKeys(config, fileKey);
+}
+
+void ReadBackWrittenText(std::string_view text, model::T_ComDevice_Config& config) {
+    const ScopedConfigText keepText;
+    SharedConfigText().SetText(text);
+    ReadBufferAsCurrentModel(config);
 }
 
 void LoadDetachedFromFile(const std::string& path, model::T_ComDevice_Config& config) {

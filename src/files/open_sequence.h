@@ -51,4 +51,9 @@ void LoadDetachedFromFile(const std::string& path, model::T_ComDevice_Config& co
 // The same for a text already read.
 void LoadDetachedFromText(std::string_view text, model::T_ComDevice_Config& config);
 
+// Reads a text the writer made for the current model back into config, as opening reads a file,
+// without model detection or key completion and with the shared text buffer as it was (an earlier
+// state of the configuration on the pages).
+void ReadBackWrittenText(std::string_view text, model::T_ComDevice_Config& config);
+
 }  // namespace zorvel::files

@@ -29,6 +29,9 @@ inline constexpr std::array<const char*, 3> kErrorButtonCaptions{"Установ
 inline constexpr std::array<const char*, 3> kOkButtonCaptions{"Отказаться", "Завершить",
                                                               "Продолжить"};
 
+inline constexpr std::array<const char*, 5> kQuestionButtonCaptions{
+    "Сохранить", "Не сохранять", "Отказаться", "Восстановить", "Не восстанавливать"};
+
 inline constexpr std::array<const char*, 2> kDiskButtonCaptions{"Отказаться", "Выбрать"};
 
 inline constexpr std::array<const char*, 3> kConfigButtonCaptions{"Отказаться", "Применить", ""};

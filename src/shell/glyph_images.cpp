@@ -160,4 +160,9 @@ const ImageList& OkButtonImages() {
     return images;
 }
 
+const ImageList& QuestionButtonImages() {
+    static const ImageList images = DrawAll(kDialogGlyphSize, {Disk, Arrow, Cross, Reset, Arrow});
+    return images;
+}
+
 }  // namespace zorvel::shell

@@ -19,5 +19,7 @@ const ImageList& MainButtonImages();
 const ImageList& ErrorButtonImages();
 // The information dialog: refuse, finish, continue.
 const ImageList& OkButtonImages();
+// The question dialog: save, do not save, refuse, restore, do not restore.
+const ImageList& QuestionButtonImages();
 
 }  // namespace zorvel::shell

@@ -39,6 +39,8 @@
 #include "shell/hint_table.h"
 #include "shell/reg_device.h"
 #include "window/editor_wiring.h"
+#include "window/edits/edit_watcher.h"
+#include "window/edits/recovery_file.h"
 #include "window/open_start_file.h"
 
 namespace zorvel::window {
@@ -116,6 +118,8 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
 TFormMain::~TFormMain() {
     // The pages' focus handlers call back into the pages and this window; a focus change caused
     // by tearing the widgets down must not reach them after they are gone.
+    restoring_ = true;
+    delete editWatcher_;
     hide();
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
         focused->clearFocus();
@@ -245,6 +249,7 @@ void TFormMain::FormShow() {
     PagesParam_->show();
     qApp->installEventFilter(hints_);
     PaintButtonFaces(*this, MainButtonImages(), kMainButtonCaptions);
+    OfferRecovery();
     emit FirstShown();
     // The pages put off are built as soon as the event loop takes over, before any input.
     if (std::find(owed_.begin(), owed_.end(), true) != owed_.end()) {

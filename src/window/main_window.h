@@ -13,6 +13,7 @@
 #include "pages/page_host.h"
 #include "shell/dialog_service.h"
 #include "shell/hint_controller.h"
+#include "window/edits/edit_history.h"
 #include "window/shell_kit.h"
 
 class QAction;
@@ -33,11 +34,15 @@ class TFormPrint;
 namespace zorvel::shell {
 class BitButton;
 class T_RegDevice;
+class TFormQuestion;
 }  // namespace zorvel::shell
 
 namespace zorvel::window {
 
+class EditWatcher;
 class FindingsWindow;
+class RecoverySession;
+struct RecoveryRecord;
 class TDialogConfig;
 class TFormBackups;
 struct Finding;
@@ -139,12 +144,27 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     // preview or a PDF file. The configuration is only read.
     void B_PrintClick();
 
+    // Unsaved changes, undo and redo (main_window_edits.cpp). Every edit of the pages is a state
+    // of the history: the text a save would write.
+    void mnu_UndoClick();
+    void mnu_RedoClick();
+    const EditHistory& History() const { return history_; }
+    // Asks before edits that differ from the configuration as last opened or saved are dropped:
+    // false when the user keeps them (refused, or the save failed).
+    bool MayDropEdits();
+    TFormQuestion& Question();
+
+    // Recovery after a crash (main_window_recovery.cpp): the folder of the recovery files, set
+    // before the first show (empty: none are kept or offered).
+    void SetRecoveryFolder(const QString& folder);
+
   signals:
     // The first show has run to its end.
     void FirstShown();
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -186,6 +206,24 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void GoToFinding(const Finding& finding);
     // Makes the shown findings again for a configuration that replaced the one they describe.
     void RefreshFindings();
+    // Saving through the save dialog; true when the file was written.
+    bool SaveConfiguration();
+
+    void BuildEditMenu();
+    // The configuration as a save would take it from the pages, the pages' own left as it was.
+    model::T_ComDevice_Config UnloadedConfig();
+    // A new state of the history when the pages differ from the current one.
+    void SettleEdit();
+    void SettleAfterInput();
+    // The history starts over with the configuration just opened, made by default or restored.
+    void StartHistory(const QString& path, ConfigOrigin origin);
+    void RestoreState(const std::string& text);
+    // The menu "Правка", the title's mark and the recovery file after a change of the history.
+    void ShowEditState();
+    void WriteRecovery(const std::string& text);
+    void KeepRecoveryFresh();
+    void OfferRecovery();
+    void RestoreRecovery(const RecoveryRecord& record);
 
     T_RegDevice& settings_;
     QStringList arguments_;
@@ -224,6 +262,22 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     bool saveFolderSet_ = false;  // the save dialog's first folder is chosen once per run
     print::TFormPrint* PrintStep_ = nullptr;
     QFileDialog* SavePdfDialog1_ = nullptr;
+
+    EditHistory history_;
+    bool historyStarted_ = false;
+    bool restoring_ = false;  // the pages are being rebuilt or redrawn by the window itself
+    model::T_ComDevice_Config lastState_{model::CurrentModel()};  // of the current state
+    QString captionPath_;
+    QString openedPath_;  // the file last opened or saved
+    ConfigOrigin openedOrigin_ = ConfigOrigin::Defaults;
+    QAction* mnu_Undo_ = nullptr;
+    QAction* mnu_Redo_ = nullptr;
+    EditWatcher* editWatcher_ = nullptr;
+    TFormQuestion* question_ = nullptr;
+    QString recoveryFolder_;
+    std::unique_ptr<RecoverySession> recovery_;
+    std::string recoveryText_;  // the text last written to the recovery file
+    QTimer* T_Recovery_ = nullptr;
 };
 
 }  // namespace zorvel::window

@@ -19,7 +19,9 @@ void TFormMain::mnu_BackupsClick() {
         return;
     }
     if (answer == TFormBackups::kOpen) {
-        OpenFile(path);
+        if (MayDropEdits()) {
+            OpenFile(path);
+        }
     } else if (answer == TFormBackups::kCompare) {
         CompareWithFile(path);
     }

@@ -46,6 +46,8 @@ void TFormMain::BuildMenu() {
     file->addSeparator();
     connect(AddCommand(*file, "mnu_Exit", "Вы&ход"), &QAction::triggered, this, &QWidget::close);
 
+    BuildEditMenu();
+
     deviceMenu_ = bar->addMenu("Прибор");
     deviceMenu_->setObjectName("mnu_Device");
     deviceItems_ = new QActionGroup(this);
@@ -95,17 +97,20 @@ void TFormMain::MNU_DeviceChange(QAction* item) {
     if (m == model::CurrentModel()) {
         return;
     }
+    if (!MayDropEdits()) {
+        Set_Menu(model::CurrentModel());
+        return;
+    }
     model::SetCurrentModel(m);
     settings_.SetDevice(m);
     Set_Menu(m);
     PagesParam_->hide();
-    config_.Rebuild(model::CurrentModel());  // edits are dropped without a question
+    config_.Rebuild(model::CurrentModel());
     dialogs_->KeyConfig().EditKEYConfig().clear();
     Create_All();
     Redraw_All();
     RefreshFindings();
-    FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
-    SetCaption({});
+    ShowDefaults();
     PagesParam_->show();
 }
 

@@ -120,11 +120,13 @@ void TFormMain::ShowOpenedFile(const QString& path, ConfigOrigin origin) {
     FormatStaticTextStatus(path, origin, QFileInfo(path).lastModified().date(),
                            ToQString(config_.ParamText(model::cmd::Zorvel, 0, 1)));
     SetCaption(path);
+    StartHistory(path, origin);
 }
 
 void TFormMain::ShowDefaults() {
     FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
     SetCaption({});
+    StartHistory({}, ConfigOrigin::Defaults);
 }
 
 CryptoLoadResult TFormMain::LoadEncrypted(const QString& path, QString& key, bool exitOnCancel) {
@@ -172,6 +174,9 @@ QString TFormMain::OpenStartFile() {
 }
 
 void TFormMain::B_OpenClick() {
+    if (!MayDropEdits()) {
+        return;
+    }
     const T_ModelSettings& modelSettings = settings_.Models[model::CurrentModel()];
     if (!modelSettings.ListModeOpenSave) {
         OpenFileDirectly();
@@ -275,7 +280,7 @@ void TFormMain::ButtonVisible(bool show) {
     }
     PagesParam_->setVisible(show);
     B_SaveToDevice_->setVisible(show && B_SaveToDevice_->isEnabled());
-    for (const char* name : {"mnu_File", "mnu_Device"}) {
+    for (const char* name : {"mnu_File", "mnu_Edit", "mnu_Device"}) {
         findChild<QMenu*>(name)->menuAction()->setVisible(show);
     }
     for (const char* name : {"mnu_Config", "mnu1_Help"}) {

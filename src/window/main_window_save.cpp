@@ -12,6 +12,7 @@
 #include "shell/reg_device.h"
 #include "window/backup/verified_write.h"
 #include "window/device_write.h"
+#include "window/edits/edit_changes.h"
 #include "window/main_window.h"
 #include "window/save_config.h"
 
@@ -31,9 +32,7 @@ files::FileNameMask MaskOf(const T_ModelSettings& settings) {
 }  // namespace
 
 QByteArray TFormMain::ConfigurationText() const {
-    std::vector<std::string> lines;
-    files::WriteConfigText(config_, lines, model::CurrentModel());
-    return QByteArray::fromStdString(files::JoinLines(lines));
+    return QByteArray::fromStdString(WrittenText(config_));
 }
 
 QString TFormMain::ProposedFileName() const {
@@ -53,9 +52,13 @@ QString TFormMain::ProposedFileName() const {
 }
 
 void TFormMain::B_SaveClick() {
+    SaveConfiguration();
+}
+
+bool TFormMain::SaveConfiguration() {
     UnLoad_All();
     if (!Check_All(false)) {
-        return;
+        return false;
     }
     const QByteArray text = ConfigurationText();
     const T_ModelSettings& settings = settings_.Models[model::CurrentModel()];
@@ -66,17 +69,24 @@ void TFormMain::B_SaveClick() {
     }
     SaveDialog1().selectFile(ProposedFileName());
     if (dialogs_->Run(SaveDialog1(), "Сохранить") != QDialog::Accepted) {
-        return;
+        return false;
     }
     const QString path = SaveDialog1().selectedFiles().value(0);
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     if (const FileFault fault = WriteFileSafely(path, text, false); fault != FileFault::None) {
         ReportFileFault(*dialogs_, fault);
-        return;
+        return false;
     }
+    // What the check stored on the pages is an edit of its own; the history goes on.
+    SettleEdit();
+    history_.MarkSaved();
+    openedPath_ = path;
+    openedOrigin_ = ConfigOrigin::SavedFile;
+    ShowEditState();
     ConfirmSaved(*dialogs_, "Конфигурация сохранена");
+    return true;
 }
 
 void TFormMain::B_SaveToDeviceClick() {
@@ -100,7 +110,8 @@ void TFormMain::B_DefaultClick() {
     if (dialogs_->AskOk("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?",
                         "(все введённые значения параметров будут потеряны)", true,
                         TFormOkMessage::kCaptionContinue,
-                        TFormOkMessage::kAlignCentre) != TFormOkMessage::kMain) {
+                        TFormOkMessage::kAlignCentre) != TFormOkMessage::kMain ||
+        !MayDropEdits()) {
         return;
     }
     PagesParam_->hide();

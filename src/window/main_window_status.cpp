@@ -58,8 +58,11 @@ void TFormMain::FormatStaticTextStatus(const QString& path, ConfigOrigin origin,
     StaticTextStatus_->setText(text);
 }
 
+// A mark in front while the pages differ from the configuration as last opened or saved.
 void TFormMain::SetCaption(const QString& path) {
-    setWindowTitle(ToQString(model::DeviceModel(model::CurrentModel()).Title) + "   =>   " + path);
+    captionPath_ = path;
+    setWindowTitle(QString(History().Modified() ? "* " : "") +
+                   ToQString(model::DeviceModel(model::CurrentModel()).Title) + "   =>   " + path);
 }
 
 }  // namespace zorvel::window

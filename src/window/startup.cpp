@@ -12,6 +12,7 @@
 #include "shell/qt_translations.h"
 #include "shell/reg_device.h"
 #include "window/backup/device_backups.h"
+#include "window/edits/recovery_file.h"
 #include "window/main_window.h"
 
 namespace zorvel::window {
@@ -45,6 +46,7 @@ std::unique_ptr<Configurator> StartConfigurator(const QStringList& arguments) {
     InstallQtTranslations(*qApp);
     InstallLook();
     c->main = std::make_unique<TFormMain>(*c->settings, arguments);
+    c->main->SetRecoveryFolder(DefaultRecoveryFolder());
     return c;
 }
 

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "files/config_text_buffer.h"
+#include "files/config_writer.h"
 #include "files/file_blocks.h"
 #include "files/model_switch.h"
 #include "files/open_sequence.h"
+#include "files/text_routines.h"
+#include "gui/random_config.h"
 #include "model/commands.h"
 #include "text/cp1251.h"
 
@@ -140,6 +143,35 @@ TEST_F(OpenSequenceTest, SwitchIgnoresNonModelsAndTheCurrentModel) {
     SwitchCurrentModel(3);
     EXPECT_EQ(switches_, std::vector<model::ModelNumber>{3});
     EXPECT_EQ(model::CurrentModel(), 3);
+}
+
+// An earlier state of the pages is read back from the text the writer made of it: a text the
+// writer made of what was read gives itself back, whatever the model and the values, with no
+// switch and the buffer untouched.
+TEST_F(OpenSequenceTest, AWrittenTextReadsBackToItselfAsTheCurrentModel) {
+    std::mt19937 rng(38);
+    const auto written = [](const model::T_ComDevice_Config& config) {
+        std::vector<std::string> lines;
+        WriteConfigText(config, lines, model::CurrentModel());
+        return JoinLines(lines);
+    };
+    for (model::ModelNumber m = model::kFirstModel; m <= model::kLastModel; ++m) {
+        SCOPED_TRACE(int(m));
+        const model::ScopedCurrentModel current(m);
+        model::T_ComDevice_Config random(m);
+        testing::FillWithRandomValues(random, rng);
+        SharedConfigText().SetText("oa-kept");
+
+        model::T_ComDevice_Config read(12);
+        ReadBackWrittenText(written(random), read);
+        const std::string text = written(read);
+        model::T_ComDevice_Config back(12);
+        ReadBackWrittenText(text, back);
+        EXPECT_EQ(written(back), text);
+        EXPECT_EQ(back.Model(), m);
+        EXPECT_EQ(SharedConfigText().Lines(), std::vector<std::string>{"oa-kept"});
+    }
+    EXPECT_TRUE(switches_.empty());
 }
 
 }  // namespace

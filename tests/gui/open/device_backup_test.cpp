@@ -10,6 +10,7 @@
 #include "gui/open/save_fixture.h"
 #include "model/device_models.h"
 #include "platform/removable_disks.h"
+#include "shell/form_question.h"
 #include "window/backup/backup_list_dialog.h"
 #include "window/backup/file_layer.h"
 #include "window/device_write.h"
@@ -319,8 +320,10 @@ TEST_F(DeviceBackupTest, TheListOfCopiesOpensOneAndComparesOneWithThePages) {
 
     rows.clear();
     runner_.Then(PickCopy(&rows, 1, "B_OpenBackup"));
+    runner_.Answer(TFormQuestion::kDontSave);  // what the pages hold was never saved
     main.mnu_BackupsClick();
     EXPECT_EQ(model::CurrentModel(), 16);
+    EXPECT_EQ(runner_.questions.back(), "Сохранить изменения конфигурации?");
     EXPECT_EQ(Alias(), "Sixteen");
     EXPECT_TRUE(main.windowTitle().contains(CopiesOf(kDeviceFolder)));
 }

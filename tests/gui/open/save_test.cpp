@@ -13,6 +13,7 @@
 #include "gui/open/save_fixture.h"
 #include "platform/removable_disks.h"
 #include "shell/form_dialog_set_key_config.h"
+#include "shell/form_question.h"
 #include "window/device_write.h"
 
 namespace zorvel::window::testing {
@@ -225,6 +226,8 @@ TEST_F(SaveTest, DefaultsReplaceTheConfigurationOnlyAfterConsent) {
               "Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?");
 
     runner_.Answer(TFormOkMessage::kMain);
+    // The password and key that ShowValid put on the pages are unsaved changes.
+    runner_.Answer(TFormQuestion::kDontSave);
     main.B_DefaultClick();
     EXPECT_NE(Alias(), "Loaded");
     EXPECT_EQ(main.Dialogs().KeyConfig().EditKEYConfig().text(), "");

@@ -5,6 +5,7 @@
 #include "grid_actions.h"
 #include "model/commands.h"
 #include "pages_fixture.h"
+#include "shell/form_question.h"
 
 namespace zorvel::pages::testing {
 namespace {
@@ -58,6 +59,9 @@ TEST_F(PartsPageTest, AnEmptyDelayIsStoredAsZeroAndTheCheckFindsIt) {
 
 TEST_F(PartsPageTest, AModelWithoutThePageHasNeitherTabNorGrid) {
     Show(22);
+    // Show's defaults differ from the start-up configuration in the header line: they are
+    // unsaved changes that the change of model asks about.
+    runner_.answers = {shell::TFormQuestion::kDontSave};
     main_->findChild<QAction*>("mnu_Device5")->trigger();
     EXPECT_FALSE(TabShown("Tab_Parts"));
     EXPECT_EQ(main_->findChild<QWidget*>("SG_Parts"), nullptr);

@@ -24,6 +24,7 @@
 #include "shell/button_face.h"
 #include "shell/form_dialog_set_key_config.h"
 #include "shell/form_error_message.h"
+#include "shell/form_question.h"
 #include "shell/reg_device.h"
 #include "window/main_window.h"
 
@@ -176,7 +177,10 @@ TEST_F(MainWindowTest, ModelChangeResetsEverythingAndIsStoredAtOnce) {
     Start(12);
     Main().Dialogs().KeyConfig().EditKEYConfig().setText("secret");
     Main().Config().SetParamText(model::cmd::oa, 1, 1, "OBJECT");
+    runner_.answers = {TFormQuestion::kDontSave};
     Item("mnu_Device22").trigger();
+    ASSERT_EQ(runner_.asked.size(), 1u);
+    EXPECT_EQ(runner_.asked[0].text, "Сохранить изменения конфигурации?");
     EXPECT_EQ(model::CurrentModel(), 22);
     EXPECT_EQ(store_.value("Device").toInt(), 22);
     EXPECT_EQ(Main().Config().Model(), 22);

@@ -120,6 +120,11 @@ void FieldInput::ShowContextMenu(const QPoint& globalPos) {
 }
 
 bool FieldInput::eventFilter(QObject* watched, QEvent* event) {
+    // The edit that is being destroyed is a plain widget by now; the focus it gives up on the way
+    // is no longer the user's.
+    if (qobject_cast<QLineEdit*>(watched) == nullptr) {
+        return false;
+    }
     const bool checked = pastes_ == Pastes::Checked && !edit_.isReadOnly();
     switch (event->type()) {
         case QEvent::KeyPress:

@@ -7,6 +7,7 @@
 
 #include "files/open_sequence.h"
 #include "model/config_compare.h"
+#include "rules/page_stores.h"
 #include "shell/form_question.h"
 #include "shell/qt_text.h"
 #include "window/edits/edit_changes.h"
@@ -61,9 +62,22 @@ void TFormMain::BuildEditMenu() {
     ShowEditState();
 }
 
+// A page whose building is still owed shows nothing the user changed: it counts as drawn and given
+// back, as the core does for a file opened and saved unedited, without being built for it.
 model::T_ComDevice_Config TFormMain::UnloadedConfig() {
     const model::T_ComDevice_Config onPages = config_;
-    UnLoad_All();
+    for (pages::PageId id : pages::RedrawOrder()) {
+        if (owed_[static_cast<int>(id)]) {
+            rules::RedrawStores(id, config_);
+        }
+    }
+    for (pages::PageId id : pages::UnLoadOrder()) {
+        if (owed_[static_cast<int>(id)]) {
+            rules::UnLoadNormalization(id, config_);
+        } else {
+            Unbuilt(id).UnLoad();
+        }
+    }
     model::T_ComDevice_Config unloaded = std::move(config_);
     config_ = onPages;
     return unloaded;

@@ -61,7 +61,7 @@ TEST(StartUp, FileDialogsAreMadeWhenFirstNeeded) {
 
 // With the defaults only the first tab's pages are built before the window shows; a tab clicked
 // before the rest are built is built at once, and the rest follow as soon as the event loop runs,
-// giving the configuration a build of every page gives.
+// giving the configuration a build of every page gives and no mark of an edit.
 TEST(StartUp, PagesBehindTheFirstTabAreBuiltBeforeTheUserReachesThem) {
     QTemporaryDir dir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
@@ -87,6 +87,8 @@ TEST(StartUp, PagesBehindTheFirstTabAreBuiltBeforeTheUserReachesThem) {
 
     QCoreApplication::processEvents();
     EXPECT_NE(main.findChild<QComboBox*>("CB_KEY_CryMode"), nullptr);
+    // The pages built late change nothing: the click ended no edit.
+    EXPECT_FALSE(main.windowTitle().startsWith("* ")) << main.windowTitle().toStdString();
     const model::T_ComDevice_Config built = main.Config();
     main.Create_All();
     main.Redraw_All();

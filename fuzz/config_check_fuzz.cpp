@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "files/config_text_buffer.h"
 #include "files/open_sequence.h"
+#include "fuzz_opening.h"
 #include "model/com_device_config.h"
 #include "rules/check_order.h"
 #include "rules/fault.h"
@@ -34,15 +34,8 @@ void RequireShowable(const std::string& cp1251) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The first byte picks the model that is current before opening, as the settings would.
-    const auto current = static_cast<model::ModelNumber>(size > 0 ? data[0] % 24 + 1 : 12);
-    model::ScopedCurrentModel scoped(current);
-    files::ScopedConfigText buffer;
-
-    // Bytes as the file reader hands them over: 0 becomes a line feed.
-    std::string text(reinterpret_cast<const char*>(data), size);
-    std::replace(text.begin(), text.end(), '\0', '\n');
-    if (!files::OpenLoadFromText(text))
+    const FuzzOpening opening(data, size);
+    if (!opening.Opened())
         return 0;
 
     const model::ModelNumber m = model::CurrentModel();

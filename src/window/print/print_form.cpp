@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "model/commands.h"
 #include "model/device_models.h"
@@ -61,30 +62,28 @@ class FormLayout {
     // Draws the waiting block; keep is the height below it that must share its page when a page
     // can hold both.
     void Flush(int keep = 0) {
-        if (!pending_) {
+        if (!pendingDraw_) {
             return;
         }
-        const int height = pending_->height;
+        const int height = pendingHeight_;
         const bool together = e_.Fits(0, height + keep);
         y = e_.NextPosition(y, together ? height + keep : height);
-        pending_->draw(y);
+        const std::function<void(int top)> draw = std::exchange(pendingDraw_, nullptr);
+        draw(y);
         y += e_.HalfRow() + height;
-        pending_.reset();
     }
 
   private:
-    struct Pending {
-        int height;
-        std::function<void(int top)> draw;
-    };
-
     void Place(int height, std::function<void(int top)> draw) {
         Flush();
-        pending_ = Pending{height, std::move(draw)};
+        pendingHeight_ = height;
+        pendingDraw_ = std::move(draw);
     }
 
     PrintEngine& e_;
-    std::optional<Pending> pending_;
+    // The block laid out but not drawn yet (no draw: none), and its height.
+    int pendingHeight_ = 0;
+    std::function<void(int top)> pendingDraw_;
 };
 
 // The footer stands this many rows below the last block.

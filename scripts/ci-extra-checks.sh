@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The checks CI adds to the README's test run: a Release build of the core and the CLI with their
-# tests, the Debian package checked by lintian, sanitizer build of the core, fuzzing, benchmark
+# tests, the Debian package checked by lintian, every test under the sanitizers, fuzzing, benchmark
 # smoke.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,11 +20,16 @@ rm -f build-package/*.deb
 lintian --fail-on error,warning build-package/zorvel-configurator_*.deb
 echo "lintian: no error, no warning"
 
-echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== every test, the desktop program's included, under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVEL_SANITIZE=ON -DZORVEL_WERROR=ON \
-    -DZORVEL_BUILD_GUI=OFF -DZORVEL_BUILD_BENCH=OFF >/dev/null
+    -DZORVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)" | tail -n 3
+# A failure prints the test's whole output, the sanitizer's report included.
+if ! ctest --test-dir build-asan --output-on-failure -j"$(nproc)" >build-asan/ctest.log 2>&1; then
+    grep -v ' Passed ' build-asan/ctest.log
+    exit 1
+fi
+tail -n 3 build-asan/ctest.log
 
 if [ -x scripts/run-fuzz.sh ]; then
     echo "== fuzz targets"

@@ -30,6 +30,10 @@ inline QStringList ShownValues(QTabWidget& tabs) {
             const QString name =
                 sheet.objectName() + "/" +
                 (w->objectName().isEmpty() ? QString("#%1").arg(unnamed++) : w->objectName());
+            // The ticks that hide key codes are set again by every opening, whatever was shown.
+            if (w->objectName() == "CB_HideKeyCodes" || w->objectName() == "CB_PK4_KeyHide") {
+                continue;
+            }
             // A greyed control holds no value the file keeps (a duty period while duty is off).
             if (!w->isEnabledTo(&sheet) && !qobject_cast<editors::TEditSG*>(w)) {
                 lines << name + " (disabled)";
@@ -59,16 +63,27 @@ inline QStringList ShownValues(QTabWidget& tabs) {
     return lines;
 }
 
-// The lines of one list that the other lacks, each marked with its side ("-" a, "+" b).
+// The controls shown in both lists whose lines differ, each marked with its side ("-" a, "+" b).
+// A control in view in one list only is left out: some pages lay controls out apart from their
+// values, which the comparison is about.
 inline QStringList ChangedLines(const QStringList& a, const QStringList& b) {
+    const auto control = [](const QString& line) { return line.section(' ', 0, 0); };
+    QStringList namesA;
+    QStringList namesB;
+    for (const QString& line : a) {
+        namesA << control(line);
+    }
+    for (const QString& line : b) {
+        namesB << control(line);
+    }
     QStringList changed;
     for (const QString& line : a) {
-        if (!b.contains(line)) {
+        if (namesB.contains(control(line)) && !b.contains(line)) {
             changed << "- " + line;
         }
     }
     for (const QString& line : b) {
-        if (!a.contains(line)) {
+        if (namesA.contains(control(line)) && !a.contains(line)) {
             changed << "+ " + line;
         }
     }

@@ -297,6 +297,15 @@ class SoakTest : public SaveTest {
         QCoreApplication::processEvents();
     }
 
+    // What every shown tab shows once it has been brought forward: a page lays some of its
+    // controls out when first shown.
+    QStringList ShownOnEveryTab() {
+        for (QWidget* sheet : ShownSheets()) {
+            GoTo(*sheet);
+        }
+        return ShownValues(Tabs());
+    }
+
     void Open(const QString& path) {
         runner_.Then(ChooseFile(path));
         main_->OpenFileDirectly();
@@ -350,13 +359,13 @@ TEST_F(SoakTest, EveryModelInARandomOrderSavesWhatItsPagesShow) {
             << "the save stopped at: "
             << (runner_.passed.empty() ? "" : runner_.passed.back().toStdString());
         EXPECT_EQ(ReadFile(saved), ExpectedText(main));
-        const QStringList shown = ShownValues(Tabs());
+        const QStringList shown = ShownOnEveryTab();
 
         // Opened again, the file shows what the pages showed, and an unedited save writes it
         // again as it is.
         Open(saved);
         ASSERT_EQ(model::CurrentModel(), m);
-        EXPECT_EQ(ChangedLines(shown, ShownValues(Tabs())), QStringList{});
+        EXPECT_EQ(ChangedLines(shown, ShownOnEveryTab()), QStringList{});
         Save(main, PathOf(name + "_again.ini"));
         EXPECT_EQ(ReadFile(PathOf(name + "_again.ini")), ReadFile(saved));
         EXPECT_TRUE(runner_.actions.empty());

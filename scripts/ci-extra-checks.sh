@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The checks CI adds to the README's test run: a Release build of the core and the CLI with their
-# tests, the Debian package checked by lintian, every test under the sanitizers, fuzzing, benchmark
-# smoke.
+# The checks CI adds to the README's test run (whose build CI makes with the sanitizers): a
+# Release build of the core and the CLI with their tests, the Debian package checked by lintian,
+# fuzzing, benchmark smoke.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,17 +19,6 @@ rm -f build-package/*.deb
 (cd build-package && cpack -G DEB >/dev/null)
 lintian --fail-on error,warning build-package/zorvel-configurator_*.deb
 echo "lintian: no error, no warning"
-
-echo "== every test, the desktop program's included, under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVEL_SANITIZE=ON -DZORVEL_WERROR=ON \
-    -DZORVEL_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)"
-# A failure prints the test's whole output, the sanitizer's report included.
-if ! ctest --test-dir build-asan --output-on-failure -j"$(nproc)" >build-asan/ctest.log 2>&1; then
-    grep -v ' Passed ' build-asan/ctest.log
-    exit 1
-fi
-tail -n 3 build-asan/ctest.log
 
 if [ -x scripts/run-fuzz.sh ]; then
     echo "== fuzz targets"

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Fresh machine to test results: install, build, run the whole suite.
-# Under CI (CI=true) the core tests also run under ASan/UBSan, the fuzz targets run briefly and the
-# benchmarks run once as a smoke test.
+# Under CI (CI=true) the tree is built with AddressSanitizer and UndefinedBehaviorSanitizer, so
+# every test, the desktop program's included, runs under them; CI also builds the core and the
+# package for Release, runs the fuzz targets briefly and the benchmarks once as a smoke test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+if [ "${CI:-}" = "true" ]; then
+    scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DZORVEL_SANITIZE=ON
+else
+    scripts/build.sh
+fi
 export QT_QPA_PLATFORM=offscreen
 
 if [ "${CI:-}" = "true" ]; then

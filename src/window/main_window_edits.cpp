@@ -20,7 +20,6 @@ namespace {
 
 const QString kUndo = "Отменить";
 const QString kRedo = "Повторить";
-const QString kModifiedMark = "* ";
 
 QString CommandText(const QString& command, const QString& label) {
     if (label.isEmpty()) {

@@ -10,7 +10,7 @@
 
 #include "editors/edit_grid.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 
 // What the shown tabs show the user: every grid cell, edit text, tick, choice and number of the
 // controls in view on them, one line each, named by tab and control; of a greyed control only
@@ -90,4 +90,4 @@ inline QStringList ChangedLines(const QStringList& a, const QStringList& b) {
     return changed;
 }
 
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -30,7 +30,7 @@
 #include "window/print/form_print.h"
 #include "window/settings/dialog_config.h"
 
-namespace zorvel::shell::testing {
+namespace zorvel::window::testing {
 namespace {
 
 using pages::testing::OpenCell;
@@ -267,12 +267,18 @@ class SoakTest : public SaveTest {
         edits << sheet.objectName() + ": " + done;
     }
 
-    // Prints the form into a PDF file through the print step.
+    // Prints the form into a PDF file through the print step and takes its confirmation.
     void PrintToPdf(const QString& path) {
         runner_.Then([](QDialog&) { return static_cast<int>(print::PrintTarget::Pdf); });
         runner_.Then(ChooseFile(path));
+        bool confirmed = false;
+        runner_.Then([&confirmed](QDialog& dialog) {
+            confirmed = dynamic_cast<TFormOkMessage*>(&dialog) != nullptr;
+            return 1;
+        });
         main_->findChild<QAction*>("mnu_Print")->trigger();
         EXPECT_TRUE(ReadFile(path).startsWith("%PDF"));
+        EXPECT_TRUE(confirmed);
     }
 
     // The settings window opened and left without a change.
@@ -359,6 +365,7 @@ TEST_F(SoakTest, EveryModelInARandomOrderSavesWhatItsPagesShow) {
             << "the save stopped at: "
             << (runner_.passed.empty() ? "" : runner_.passed.back().toStdString());
         EXPECT_EQ(ReadFile(saved), ExpectedText(main));
+        EXPECT_FALSE(main.windowTitle().startsWith("* ")) << "a saved configuration stays marked";
         const QStringList shown = ShownOnEveryTab();
 
         // Opened again, the file shows what the pages showed, and an unedited save writes it
@@ -374,4 +381,4 @@ TEST_F(SoakTest, EveryModelInARandomOrderSavesWhatItsPagesShow) {
 }
 
 }  // namespace
-}  // namespace zorvel::shell::testing
+}  // namespace zorvel::window::testing

@@ -189,5 +189,38 @@ TEST_F(TabRowTest, CtrlTabStepsThroughTheShownTabsOfEveryModel) {
     }
 }
 
+// Opening builds the pages again; the tab in front must show its controls afterwards as before.
+TEST_F(TabRowTest, AFileOpenedWithAnyTabInFrontLeavesThatTabsControlsInView) {
+    model::SetCurrentModel(12);
+    TFormMain& main = Show();
+    const QString path = PathOf("twelve.ini");
+    WriteFile(path, ConfigFileText(12, "Twelve", "1"));
+    const auto inView = [](QWidget& sheet) {
+        int count = 0;
+        for (QWidget* control : sheet.findChildren<QWidget*>()) {
+            count += control->isVisible() ? 1 : 0;
+        }
+        return count;
+    };
+    QTabBar& bar = *Pages().tabBar();
+    for (int i = 0; i < bar.count(); ++i) {
+        if (!bar.isTabVisible(i)) {
+            continue;
+        }
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(i).center());
+        QWidget& sheet = *Pages().currentWidget();
+        const int before = inView(sheet);
+        runner_.Then([path](QDialog& dialog) {
+            dynamic_cast<QFileDialog&>(dialog).selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        main.OpenFileDirectly();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Pages().currentWidget(), &sheet);
+        EXPECT_GT(before, 0) << bar.tabText(i).toStdString();
+        EXPECT_EQ(inView(sheet), before) << bar.tabText(i).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace zorvel::window::testing

@@ -12,9 +12,9 @@
 
 namespace zorvel::window::testing {
 
-// What the shown tabs show the user: every grid cell, edit text, tick, choice and number of the
-// controls in view on them, one line each, named by tab and control; of a greyed control only
-// that it is greyed.
+// What the shown tabs show the user: each tab, and every grid cell, edit text, tick, choice and
+// number of the controls in view on it, one line each, named by tab and control; of a greyed
+// control only that it is greyed.
 inline QStringList ShownValues(QTabWidget& tabs) {
     QStringList lines;
     for (int i = 0; i < tabs.count(); ++i) {
@@ -22,6 +22,7 @@ inline QStringList ShownValues(QTabWidget& tabs) {
             continue;
         }
         QWidget& sheet = *tabs.widget(i);
+        lines << sheet.objectName() + " tab";
         int unnamed = 0;
         for (QWidget* w : sheet.findChildren<QWidget*>()) {
             if (!w->isVisibleTo(&sheet)) {
@@ -63,27 +64,16 @@ inline QStringList ShownValues(QTabWidget& tabs) {
     return lines;
 }
 
-// The controls shown in both lists whose lines differ, each marked with its side ("-" a, "+" b).
-// A control in view in one list only is left out: some pages lay controls out apart from their
-// values, which the comparison is about.
+// The lines of one list that the other lacks, each marked with its side ("-" a, "+" b).
 inline QStringList ChangedLines(const QStringList& a, const QStringList& b) {
-    const auto control = [](const QString& line) { return line.section(' ', 0, 0); };
-    QStringList namesA;
-    QStringList namesB;
-    for (const QString& line : a) {
-        namesA << control(line);
-    }
-    for (const QString& line : b) {
-        namesB << control(line);
-    }
     QStringList changed;
     for (const QString& line : a) {
-        if (namesB.contains(control(line)) && !b.contains(line)) {
+        if (!b.contains(line)) {
             changed << "- " + line;
         }
     }
     for (const QString& line : b) {
-        if (namesA.contains(control(line)) && !a.contains(line)) {
+        if (!a.contains(line)) {
             changed << "+ " + line;
         }
     }

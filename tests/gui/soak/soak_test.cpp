@@ -37,7 +37,7 @@ using pages::testing::OpenCell;
 
 unsigned SoakSeed() {
     bool given = false;
-    const unsigned seed = qEnvironmentVariableIntValue("ZORVEL_SOAK_SEED", &given);
+    const unsigned seed = qEnvironmentVariable("ZORVEL_SOAK_SEED").toUInt(&given);
     return given ? seed : std::random_device{}();
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "gui/find_control.h"
 #include "gui/open/save_fixture.h"
 #include "gui/random_config.h"
 #include "shell/form_question.h"
@@ -36,12 +37,7 @@ class EditsTest : public SaveTest {
 
     template <typename T = QWidget>
     T& Find(const char* name) {
-        T* widget = main_->findChild<T*>(name);
-        if (widget == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            throw std::runtime_error(name);
-        }
-        return *widget;
+        return zorvel::testing::FindControl<T>(*main_, name);
     }
     QString Text(const char* name) { return Find<QLineEdit>(name).text(); }
     QString Title() const { return main_->windowTitle(); }

@@ -6,6 +6,7 @@
 
 #include "editors/edit_grid.h"
 #include "editors/popup_editor.h"
+#include "gui/find_control.h"
 #include "gui/open/save_fixture.h"
 #include "gui/shell/user_keys.h"
 #include "model/commands.h"
@@ -69,12 +70,7 @@ class TypedValuesTest : public SaveTest, public ::testing::WithParamInterface<Fi
 
     template <typename T = QLineEdit>
     T& Find(const char* name) {
-        T* widget = main_->findChild<T*>(name);
-        if (widget == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            throw std::runtime_error(name);
-        }
-        return *widget;
+        return zorvel::testing::FindControl<T>(*main_, name);
     }
 
     // Brings the control's page to the front.

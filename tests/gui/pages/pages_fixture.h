@@ -13,6 +13,7 @@
 #include "../shell/scripted_runner.h"
 #include "files/config_text_buffer.h"
 #include "files/model_switch.h"
+#include "gui/find_control.h"
 #include "model/com_device_config.h"
 #include "model/current_model.h"
 #include "shell/reg_device.h"
@@ -51,12 +52,7 @@ class PagesTest : public ::testing::Test {
 
     template <typename T = QWidget>
     T& Find(const char* name) {
-        T* widget = main_->findChild<T*>(name);
-        if (widget == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            throw std::runtime_error(name);
-        }
-        return *widget;
+        return zorvel::testing::FindControl<T>(*main_, name);
     }
 
     // The tab sheet a control stands on.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/config_writer.h"
@@ -20,19 +22,24 @@ namespace {
 namespace files = zorvel::files;
 namespace model = zorvel::model;
 
-// The text with its header line as reading takes it back. A text without a header line takes its
-// first words as header; they may end in blanks or control characters, which reading the written
-// header line drops like at the end of every "STR+" value, and a header left empty reads as the
-// unknown header.
-std::string WithHeaderReadBack(const std::string& text) {
+// The text's header line as reading takes it back, and the rest of the text. A text without a
+// header line takes its first words as header; they may end in blanks or control characters, which
+// reading the written header line drops like at the end of every "STR+" value, and a header left
+// empty reads as the unknown header.
+std::pair<std::string_view, std::string_view> HeaderAndRest(std::string_view text) {
     const std::size_t lineEnd = std::min(text.find("\r\n"), text.size());
     std::size_t end = lineEnd;
     while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= 32)
         --end;
-    std::string header = text.substr(0, end);
+    std::string_view header = text.substr(0, end);
     if (header == "Zorvel-")
-        header += "??????";
-    return header + text.substr(lineEnd);
+        header = "Zorvel-??????";
+    return {header, text.substr(lineEnd)};
+}
+
+// Whether two written texts read back alike: the same but for what reading drops from the header.
+bool SameButForHeader(std::string_view a, std::string_view b) {
+    return HeaderAndRest(a) == HeaderAndRest(b);
 }
 
 // Models 15 to 20, which detection tells apart by `vc` alone.
@@ -72,12 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!SharesTheSignatureOfFifteen(m) || !SharesTheSignatureOfFifteen(reopened))
             std::abort();
         files::OpenLoadFromText(again);
-        if (model::CurrentModel() != reopened ||
-            WithHeaderReadBack(Save()) != WithHeaderReadBack(again))
+        if (model::CurrentModel() != reopened || !SameButForHeader(Save(), again))
             std::abort();
         return 0;
     }
-    if (WithHeaderReadBack(again) == WithHeaderReadBack(written))
+    if (SameButForHeader(again, written))
         return 0;
     if (m != 14)
         std::abort();

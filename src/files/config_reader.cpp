@@ -25,12 +25,33 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
 // Removes the characters with codes up to 32 from the end.
-std::string TrimRight(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return std::string(text.substr(0, end));
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Removes them from both ends.
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    return TrimRight(text);
+}
+
+// Whether text starts with key, which is in lower case, whatever the case of its Latin letters.
+bool StartsWithKey(std::string_view text, std::string_view key) {
+    if (text.size() < key.size())
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (text::LowerAscii(text[i]) != key[i])
+            return false;
+    }
+    return true;
 }
 
 // The keyed rows of one model in lower case, grouped by their first character and kept in row
@@ -50,8 +71,8 @@ class KeyIndex {
     int Find(std::string_view text) const {
         if (text.empty())
             return -1;
-        for (const auto& entry : buckets_[static_cast<unsigned char>(text[0])]) {
-            if (text.starts_with(entry.key) &&
+        for (const auto& entry : buckets_[static_cast<unsigned char>(text::LowerAscii(text[0]))]) {
+            if (StartsWithKey(text, entry.key) &&
                 (text.size() == entry.key.size() || IsDigit(text[entry.key.size()]))) {
                 return entry.row;
             }
@@ -80,7 +101,11 @@ class ConfigReader {
   public:
     ConfigReader(T_ComDevice& scratch, TLexPipe& pipe, T_ComDevice_Config& config,
                  model::ModelNumber model)
-        : scratch_(scratch), pipe_(pipe), config_(config), model_(model) {}
+        : scratch_(scratch),
+          pipe_(pipe),
+          config_(config),
+          model_(model),
+          listCounts_{scratch.GetListCount(1), scratch.GetListCount(2)} {}
 
     // The number of lines stored; with stopAtFirst reading ends after the first.
     int Run(bool stopAtFirst = false);
@@ -91,7 +116,7 @@ class ConfigReader {
     void GiveBack() { pipe_.PushBack(); }
 
     void CollectHeader(std::string& collected, std::uint8_t& previous);
-    std::string ReadRestOfLine();
+    std::string_view ReadRestOfLine();
     bool ReadParameter1(const TParamImage& row);
     bool ReadParameter2(const TParamImage& row);
     bool ReadText1();
@@ -99,13 +124,17 @@ class ConfigReader {
     bool ReadNumber2();
     bool ReadText2();
     bool ReadList(std::uint8_t list, bool second, bool hasParameter2);
-    void StoreInstance(const TParamImage& row);
+    void StoreInstance(const TParamImage& row, bool kept);
 
+    // The instance the line is read into: the configuration's own for a kept line, else scratch.
+    T_ComDevice* line_ = nullptr;
     T_ComDevice& scratch_;
     TLexPipe& pipe_;
     T_ComDevice_Config& config_;
     model::ModelNumber model_;
     TLexema lexeme_;
+    // The list counts, which reading keeps from line to line as one instance of its own would.
+    std::array<std::uint8_t, 2> listCounts_{};
     bool header_ = true;
     int stored_ = 0;
 };
@@ -136,19 +165,23 @@ int ConfigReader::Run(bool stopAtFirst) {
             // An invalid index leaves the rest of the line to this loop, which skips it.
             if (index < 0)
                 continue;
-            scratch_.SetIndex(index);
-            scratch_.Bind(model_, image.Cmd);
-            scratch_.SetNum(1, image.Def1);
-            scratch_.SetNum(2, image.Def2);
+            // Read in place: no copy of the instance a line.
+            const int position = index - image.IndexMin;
+            const bool kept = position >= 0 && position < config_.SlotCount(image.Cmd);
+            line_ = kept ? &config_.Instance(image.Cmd, position) : &scratch_;
+            line_->SetIndex(index);
+            line_->Bind(model_, image.Cmd, image.Def1, image.Def2);
+            line_->SetListCount(1, listCounts_[0]);
+            line_->SetListCount(2, listCounts_[1]);
             if (ReadParameter1(image))
                 ReadParameter2(image);
-            StoreInstance(image);
+            StoreInstance(image, kept);
+            listCounts_ = {line_->GetListCount(1), line_->GetListCount(2)};
             if (stopAtFirst && stored_ > 0)
                 return stored_;
         } else {
             ReadRestOfLine();
         }
-        scratch_.SetPresent(false);
     }
 
     if (!hasHeader)
@@ -176,7 +209,9 @@ void ConfigReader::CollectHeader(std::string& collected, std::uint8_t& previous)
             if (row >= 0 && model::ParamRow(row).Cmd != 0) {
                 header_ = false;
             } else {
-                collected += lexeme_.Text;
+                // The key lookup has always taken the word in lower case.
+                for (const char c : lexeme_.Text)
+                    collected += text::LowerAscii(c);
                 collected += ' ';
                 collected += ReadRestOfLine();
             }
@@ -205,7 +240,7 @@ void ConfigReader::CollectHeader(std::string& collected, std::uint8_t& previous)
 
 // The rest of the line as a "STR+" value: whatever stands where the "-" would, then everything
 // up to the line end, trailing blanks removed. A lone key yields the end-of-line text.
-std::string ConfigReader::ReadRestOfLine() {
+std::string_view ConfigReader::ReadRestOfLine() {
     Next(5);
     if (!Is(kLexEndOfLine))
         Next(kModeRestOfLine);
@@ -220,7 +255,7 @@ bool ConfigReader::ReadParameter1(const TParamImage& row) {
         case ValueType::Dig:
             return ReadNumber1();
         case ValueType::StrPlus:
-            scratch_.SetText(1, ReadRestOfLine());
+            line_->SetText(1, ReadRestOfLine());
             return true;
         case ValueType::DigList:
             Next(5);
@@ -261,16 +296,16 @@ bool ConfigReader::ReadText1() {
     }
     Next(kModeString);
     if (Is(kLexEndOfLine)) {
-        scratch_.SetText(1, "");
+        line_->SetText(1, "");
         return true;
     }
     if (Is(kLexWord)) {
-        scratch_.SetText(1, text::Trim(lexeme_.Text));
+        line_->SetText(1, Trim(lexeme_.Text));
         return true;
     }
     GiveBack();
     if (Is(kLexDot)) {
-        scratch_.SetText(1, "");
+        line_->SetText(1, "");
         return true;
     }
     return false;
@@ -284,16 +319,16 @@ bool ConfigReader::ReadNumber1() {
     }
     Next(kModeNormal);
     if (Is(kLexNumber)) {
-        scratch_.SetNum(1, lexeme_.Number);
+        line_->SetNum(1, lexeme_.Number);
         return true;
     }
     if (Is(kLexEndOfLine)) {
-        scratch_.SetNum(1, 0);
+        line_->SetNum(1, 0);
         return true;
     }
     GiveBack();
     if (Is(kLexDot) || Is(kLexComma)) {
-        scratch_.SetNum(1, 0);
+        line_->SetNum(1, 0);
         return true;
     }
     return false;
@@ -302,13 +337,13 @@ bool ConfigReader::ReadNumber1() {
 bool ConfigReader::ReadNumber2() {
     Next(3);
     if (Is(kLexEndOfLine)) {
-        scratch_.SetNum(2, 0);
+        line_->SetNum(2, 0);
         return true;
     }
     if (Is(kLexDot)) {
         Next(2);
         if (Is(kLexNumber) || Is(kLexEndOfLine)) {
-            scratch_.SetNum(2, Is(kLexNumber) ? lexeme_.Number : 0);
+            line_->SetNum(2, Is(kLexNumber) ? lexeme_.Number : 0);
             return true;
         }
     }
@@ -319,13 +354,13 @@ bool ConfigReader::ReadNumber2() {
 bool ConfigReader::ReadText2() {
     Next(3);
     if (Is(kLexEndOfLine)) {
-        scratch_.SetText(2, "");
+        line_->SetText(2, "");
         return true;
     }
     if (Is(kLexDot)) {
         Next(kModeString);
         if (Is(kLexEndOfLine) || Is(kLexWord)) {
-            scratch_.SetText(2, Is(kLexWord) ? text::Trim(lexeme_.Text) : std::string());
+            line_->SetText(2, Is(kLexWord) ? Trim(lexeme_.Text) : std::string_view());
             return true;
         }
     }
@@ -336,12 +371,12 @@ bool ConfigReader::ReadText2() {
 // Items separated by ","; an empty position is an item 0. After the "-" (list 1) or "." (list 2)
 // that opens it. A list 1 followed by a line end is complete only when no parameter 2 follows.
 bool ConfigReader::ReadList(std::uint8_t list, bool second, bool hasParameter2) {
-    scratch_.SetListCount(list, 0);
+    line_->SetListCount(list, 0);
     for (int n = 1; n <= kListItems; ++n) {
         Next(kModeNormal);
         if (Is(kLexNumber)) {
-            scratch_.SetItem(list, n, lexeme_.Number);
-            scratch_.SetListCount(list, static_cast<std::uint8_t>(n));
+            line_->SetItem(list, n, lexeme_.Number);
+            line_->SetListCount(list, static_cast<std::uint8_t>(n));
             Next(kModeNormal);
             if (Is(kLexComma))
                 continue;
@@ -353,11 +388,11 @@ bool ConfigReader::ReadList(std::uint8_t list, bool second, bool hasParameter2) 
             return false;
         }
         if (Is(kLexComma)) {
-            scratch_.SetListCount(list, static_cast<std::uint8_t>(n));
+            line_->SetListCount(list, static_cast<std::uint8_t>(n));
             continue;
         }
         if (Is(kLexEndOfLine) || Is(kLexDot)) {
-            scratch_.SetListCount(list, static_cast<std::uint8_t>(n));
+            line_->SetListCount(list, static_cast<std::uint8_t>(n));
             if (Is(kLexDot))
                 GiveBack();
             return true;
@@ -368,30 +403,30 @@ bool ConfigReader::ReadList(std::uint8_t list, bool second, bool hasParameter2) 
     return true;
 }
 
-void ConfigReader::StoreInstance(const TParamImage& row) {
+void ConfigReader::StoreInstance(const TParamImage& row, bool kept) {
     const auto checkRange = [&](std::uint8_t p, ValueType type, std::int32_t min, std::int32_t def,
                                 std::int32_t max) {
         if (min < 0)
             return;
         if (type == ValueType::Dig) {
-            const int v = scratch_.GetNum(p);
+            const int v = line_->GetNum(p);
             if (v < min || v > max)
-                scratch_.SetNum(p, def);
+                line_->SetNum(p, def);
         } else if (type == ValueType::DigList) {
             // Items past those the line gave are empty: Bind emptied them.
-            for (int i = 1; i <= scratch_.GetListCount(p); ++i) {
-                const int v = scratch_.GetItem(p, i);
+            for (int i = 1; i <= line_->GetListCount(p); ++i) {
+                const int v = line_->GetItem(p, i);
                 if (v < min || v > max)
-                    scratch_.SetItem(p, i, 0);
+                    line_->SetItem(p, i, 0);
             }
         }
     };
     checkRange(1, row.Type1, row.Min1, row.Def1, row.Max1);
     checkRange(2, row.Type2, row.Min2, row.Def2, row.Max2);
 
-    if (row.Cmd == model::cmd::ua && !scratch_.GetText(2).empty()) {
+    if (row.Cmd == model::cmd::ua && !line_->GetText(2).empty()) {
         // Key codes are held in the reverse character order of the file.
-        std::string code = scratch_.GetText(2);
+        std::string code = line_->GetText(2);
         if (code.find('*') != std::string::npos) {
             code.assign(12, '*');
         } else {
@@ -400,15 +435,14 @@ void ConfigReader::StoreInstance(const TParamImage& row) {
             code = text::UpperAscii(code);
             code.assign(code.rbegin(), code.rend());
         }
-        scratch_.SetText(2, code);
+        line_->SetText(2, code);
     }
     // A phone of type 0 has no number.
-    if (row.Cmd == model::cmd::dn && scratch_.GetNum(1) == 0)
-        scratch_.SetText(2, "");
+    if (row.Cmd == model::cmd::dn && line_->GetNum(1) == 0)
+        line_->SetText(2, "");
 
-    const int position = scratch_.Index() - row.IndexMin;
-    if (position >= 0 && position < config_.SlotCount(row.Cmd)) {
-        config_.Instance(row.Cmd, position).CopyFrom(scratch_);
+    if (kept) {
+        line_->SetPresent(true);
         ++stored_;
     }
 }
@@ -422,9 +456,7 @@ bool TextValueCarries(model::ValueType type, unsigned char c) {
     return type == ValueType::StrPlus || !EndsWord(c);
 }
 
-int FindKey(TLexema& lexeme, model::ModelNumber model) {
-    for (char& c : lexeme.Text)
-        c = text::LowerAscii(c);
+int FindKey(const TLexema& lexeme, model::ModelNumber model) {
     return KeyIndexOf(model).Find(lexeme.Text);
 }
 
@@ -455,9 +487,11 @@ void ReadConfigText(model::T_ComDevice& scratch, TLexPipe& pipe, model::T_ComDev
 }
 
 bool HoldsConfigLine(std::string_view text, model::ModelNumber model) {
-    // Kept between calls: a rebuild then reuses its storage.
+    // Kept between calls and rebuilt only for another model: the answer depends on the slot sizes
+    // alone, which follow the model, not on what an earlier text left in the instances.
     thread_local model::T_ComDevice_Config config(model);
-    config.Rebuild(model);
+    if (config.Model() != model)
+        config.Rebuild(model);
     model::T_ComDevice scratch;
     TLexPipe pipe;
     pipe.SetSource(std::string(text));

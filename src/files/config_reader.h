@@ -14,8 +14,8 @@
 namespace zorvel::files {
 
 // The first schema row for the model whose key starts the lexeme's text, followed by nothing or a
-// digit; -1 when none. The text is lower-cased in place (ASCII letters only).
-int FindKey(TLexema& lexeme, model::ModelNumber model);
+// digit; -1 when none. The Latin letters of the text match whatever their case.
+int FindKey(const TLexema& lexeme, model::ModelNumber model);
 
 // The index written after the row's key: IndexMin when the row has no index or none is written;
 // -1 for other characters or a value outside IndexMin..|IndexMax|.
@@ -28,7 +28,7 @@ bool TextValueCarries(model::ValueType type, unsigned char c);
 
 // Reads the whole text of the pipe into the configuration, which the caller has rebuilt.
 // model kCurrentOrNoModel means CurrentModel(); kDetectionModel reads the detection keys only.
-// scratch is the instance each line is read into before it is stored.
+// A line is read into the instance its index names; scratch takes the lines whose index names none.
 void ReadConfigText(model::T_ComDevice& scratch, TLexPipe& pipe, model::T_ComDevice_Config& config,
                     model::ModelNumber model);
 

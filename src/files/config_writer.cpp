@@ -144,6 +144,11 @@ void WritePadded(const T_ComDevice_Config& config, std::uint8_t command, int cou
 
 void WriteConfigText(const T_ComDevice_Config& config, std::vector<std::string>& lines,
                      model::ModelNumber model) {
+    // At most a line an instance: the lines are made once, never moved to a larger vector.
+    std::size_t instances = 0;
+    for (int c = 0; c < T_ComDevice_Config::kSlotCount; ++c)
+        instances += static_cast<std::size_t>(config.SlotCount(static_cast<std::uint8_t>(c)));
+    lines.reserve(lines.size() + instances);
     for (int c = 0; c < T_ComDevice_Config::kSlotCount; ++c) {
         const auto command = static_cast<std::uint8_t>(c);
         const int r = model::FindParam(command, model);

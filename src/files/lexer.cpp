@@ -1,6 +1,7 @@
 #include "files/lexer.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace zorvel::files {
@@ -15,8 +16,7 @@ bool IsDigit(std::uint8_t c) {
     return c >= '0' && c <= '9';
 }
 
-// What a stored byte, read as the character pipe reads it, can end: runs of characters are
-// scanned with one table lookup a byte instead of a read and a test a character.
+// What a stored byte, read as the character pipe reads it, can end.
 constexpr std::uint8_t kEndsLineClass = 1;
 constexpr std::uint8_t kBlankClass = 2;
 constexpr std::uint8_t kSeparatorClass = 4;  // "," and "-"
@@ -40,6 +40,25 @@ constexpr std::array<std::uint8_t, 256> kClasses = [] {
     }
     return classes;
 }();
+
+// For every combination of the classes, the bytes but 0 that have one of them, as strcspn takes
+// them: runs of characters are scanned by the C library, not a byte at a time here.
+using StopSet = std::array<char, 16>;
+constexpr std::array<StopSet, 16> kStopSets = [] {
+    std::array<StopSet, 16> sets{};
+    for (std::size_t classes = 0; classes < sets.size(); ++classes) {
+        std::size_t n = 0;
+        for (std::size_t byte = 1; byte < kClasses.size(); ++byte) {
+            if ((kClasses[byte] & classes) != 0)
+                sets[classes][n++] = static_cast<char>(byte);
+        }
+    }
+    return sets;
+}();
+
+// Keys and numbers end within a few characters, tested here; longer runs (the rest of a line, the
+// blanks that pad it) go to the C library.
+constexpr std::size_t kShortRun = 8;
 
 }  // namespace
 
@@ -67,30 +86,42 @@ std::string_view TLitPipe::Rest() const {
     return std::string_view(source_).substr(position_ - 1);
 }
 
+// The C library's scans stop at the 0 that ends every std::string, that is at the end of Rest().
 void TLitPipe::SkipBlanks() {
     const std::string_view rest = Rest();
-    std::size_t n = 0;
-    while (n < rest.size() && rest[n] == ' ')
-        ++n;
-    position_ += n;
+    if (!rest.empty() && rest[0] == ' ')
+        position_ += std::strspn(rest.data(), " ");
 }
 
 std::size_t TLitPipe::SkipWhileNot(std::uint8_t classes) {
     const std::string_view rest = Rest();
     std::size_t n = 0;
-    while (n < rest.size() && (kClasses[static_cast<std::uint8_t>(rest[n])] & classes) == 0)
+    for (; n < rest.size() && n < kShortRun; ++n) {
+        if ((kClasses[static_cast<std::uint8_t>(rest[n])] & classes) != 0) {
+            position_ += n;
+            return n;
+        }
+    }
+    const char* stops = kStopSets[classes % kStopSets.size()].data();
+    while (n < rest.size()) {
+        n += std::strcspn(rest.data() + n, stops);
+        // A 0 within the text stops the scan as well; it ends the run only as a line end.
+        if (n == rest.size() || rest[n] != '\0' || (kClasses[0] & classes) != 0)
+            break;
         ++n;
+    }
     position_ += n;
     return n;
 }
 
 void TLexPipe::SetSource(std::string source) {
     chars_.SetSource(std::move(source));
+    // The text of the last lexeme pointed into the text before.
+    current_.Text = {};
 }
 
 void TLexPipe::NextLexeme(std::uint8_t mode, TLexema& lexeme) {
     mode_ = mode;
-    accum_.clear();
     if (!pushed_back_) {
         if (mode == kModeRestOfLine) {
             ReadRestOfLine();
@@ -102,22 +133,19 @@ void TLexPipe::NextLexeme(std::uint8_t mode, TLexema& lexeme) {
     lexeme = current_;
 }
 
-// The accumulated text becomes the lexeme's; accum_ is cleared before it is used again.
-void TLexPipe::SetCurrent(std::uint8_t kind, std::int32_t number) {
+void TLexPipe::SetCurrent(std::uint8_t kind, std::size_t start, std::size_t end,
+                          std::int32_t number) {
     current_.Kind = kind;
-    current_.Text.swap(accum_);
+    current_.Text = chars_.Slice(start, end);
     current_.Number = number;
 }
 
-std::uint8_t TLexPipe::TakeUntil(std::uint8_t classes) {
-    const std::string_view rest = chars_.Rest();
-    accum_.append(rest.data(), chars_.SkipWhileNot(classes));
-    return chars_.ReadChar();
-}
-
+// Up to the line end, which is read with it.
 void TLexPipe::ReadRestOfLine() {
-    TakeUntil(kEndsLineClass);
-    SetCurrent(kLexWord, 0);
+    const std::size_t start = chars_.Offset();
+    chars_.SkipWhileNot(kEndsLineClass);
+    SetCurrent(kLexWord, start, chars_.Offset(), 0);
+    chars_.ReadChar();
 }
 
 void TLexPipe::ReadLexeme() {
@@ -161,12 +189,12 @@ void TLexPipe::ReadLexeme() {
             case ' ':
                 if (!string_mode)
                     continue;
-                ReadWord(c);
+                ReadWord();
                 return;
             case ',':
             case '-':
                 if (string_mode) {
-                    ReadWord(c);
+                    ReadWord();
                 } else {
                     current_.Kind = c == ',' ? kLexComma : kLexDash;
                 }
@@ -175,51 +203,51 @@ void TLexPipe::ReadLexeme() {
                 if (IsDigit(c) && !string_mode) {
                     ReadNumber(c);
                 } else {
-                    ReadWord(c);
+                    ReadWord();
                 }
                 return;
         }
     }
 }
 
-void TLexPipe::ReadWord(std::uint8_t first) {
-    accum_.assign(1, static_cast<char>(first));
-    ContinueWord();
+void TLexPipe::ReadWord() {
+    ContinueWord(chars_.Offset() - 1);
 }
 
 // A word ends with its line, at "." and ";", and outside string values at a blank, "," and "-". The
 // line end and the blank are consumed with it; the others start the next lexeme.
-void TLexPipe::ContinueWord() {
+void TLexPipe::ContinueWord(std::size_t start) {
     const bool string_mode = mode_ == kModeString;
     const auto ends = static_cast<std::uint8_t>(kEndsLineClass | kEndsWordClass |
                                                 (string_mode ? 0 : kBlankClass | kSeparatorClass));
-    const auto c = TakeUntil(ends);
+    chars_.SkipWhileNot(ends);
+    const std::size_t end = chars_.Offset();
+    const auto c = chars_.ReadChar();
     if (c == ',' || c == '-' || EndsWord(c))
         chars_.UnreadChar();
-    SetCurrent(kLexWord, 0);
+    SetCurrent(kLexWord, start, end, 0);
 }
 
 void TLexPipe::ReadNumber(std::uint8_t first) {
-    accum_.assign(1, static_cast<char>(first));
+    const std::size_t start = chars_.Offset() - 1;
+    std::int32_t value = first - '0';
     for (;;) {
+        const std::size_t end = chars_.Offset();
         const auto c = chars_.ReadChar();
         if (IsDigit(c)) {
-            accum_ += static_cast<char>(c);
+            value = value * 10 + (c - '0');
             // Six digits are no number: the lexeme goes on as a word.
-            if (accum_.size() > kMaxNumberDigits) {
-                ContinueWord();
+            if (end + 1 - start > kMaxNumberDigits) {
+                ContinueWord(start);
                 return;
             }
             continue;
         }
         if (!EndsLine(c) && c != ' ')
             chars_.UnreadChar();
-        break;
+        SetCurrent(kLexNumber, start, end, value);
+        return;
     }
-    std::int32_t value = 0;
-    for (const char digit : accum_)
-        value = value * 10 + (digit - '0');
-    SetCurrent(kLexNumber, value);
 }
 
 }  // namespace zorvel::files

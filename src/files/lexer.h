@@ -40,10 +40,11 @@ inline constexpr bool EndsWord(std::uint8_t c) {
 }
 
 // One lexeme. Punctuation and the end of the text set only Kind: Text and Number stay those of the
-// lexeme produced before.
+// lexeme produced before. Text is a view into the pipe's text, valid until the pipe gets another
+// text or ends: a lexeme costs no copy of its characters.
 struct TLexema {
     std::uint8_t Kind = kLexEndOfLine;
-    std::string Text;
+    std::string_view Text;
     std::int32_t Number = 0;
 };
 
@@ -61,6 +62,12 @@ class TLitPipe {
     // Passes over the characters none of whose classes (the lexer's character classes) is among
     // classes, up to the first that has one; returns how many.
     std::size_t SkipWhileNot(std::uint8_t classes);
+    // The 0-based offset of the next character to read, and the stored characters between two
+    // such offsets.
+    std::size_t Offset() const { return position_ == 0 ? 0 : position_ - 1; }
+    std::string_view Slice(std::size_t from, std::size_t to) const {
+        return std::string_view(source_).substr(from, to - from);
+    }
 
   private:
     std::string source_;
@@ -78,17 +85,15 @@ class TLexPipe {
   private:
     void ReadLexeme();
     void ReadRestOfLine();
-    void ReadWord(std::uint8_t first);
-    void ContinueWord();
+    // The word or number starts with the character just read.
+    void ReadWord();
+    void ContinueWord(std::size_t start);
     void ReadNumber(std::uint8_t first);
-    void SetCurrent(std::uint8_t kind, std::int32_t number);
-    // Appends the characters up to the first of one of the classes, then reads that one.
-    std::uint8_t TakeUntil(std::uint8_t classes);
+    void SetCurrent(std::uint8_t kind, std::size_t start, std::size_t end, std::int32_t number);
 
     TLitPipe chars_;
     TLexema current_;
     bool pushed_back_ = false;
-    std::string accum_;
     std::uint8_t mode_ = kModeNormal;
 };
 

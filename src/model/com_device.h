@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/current_model.h"
 
@@ -29,11 +30,9 @@ class T_ComDevice {
     // texts and list items emptied. Model, command, index and list counts stay.
     void Reset();
 
-    // Sets model and command, then Reset.
-    void Bind(ModelNumber model, std::uint8_t cmd);
-
-    // Binds to src's model and command and copies everything; the copy is always present.
-    void CopyFrom(const T_ComDevice& src);
+    // Sets model and command and empties the instance as Reset does, with the values given instead
+    // of the defaults (reading sets those of its own model's row).
+    void Bind(ModelNumber model, std::uint8_t cmd, int value1, int value2);
 
     bool Present() const { return present_; }
     void SetPresent(bool present) { present_ = present; }
@@ -43,25 +42,42 @@ class T_ComDevice {
     void SetIndex(int i) { numbers_[0] = i; }
 
     // k = 0: index, 1: parameter 1, 2: parameter 2; other k read 0 and store nothing.
-    int GetNum(std::uint8_t k) const;
-    bool SetNum(std::uint8_t k, int v);
+    int GetNum(std::uint8_t k) const { return k <= 2 ? numbers_[k] : 0; }
+    bool SetNum(std::uint8_t k, int v) { return k <= 2 && Store(numbers_[k], v); }
 
     // Parameter k (1 or 2) as a string; other k read empty and store nothing.
     const std::string& GetText(std::uint8_t k) const;
-    bool SetText(std::uint8_t k, const std::string& s);
+    bool SetText(std::uint8_t k, std::string_view s);
 
     // How many items the last file read gave list l (1 or 2); informational only.
-    std::uint8_t GetListCount(std::uint8_t l) const;
-    bool SetListCount(std::uint8_t l, std::uint8_t n);
+    std::uint8_t GetListCount(std::uint8_t l) const { return IsParam(l) ? listCounts_[l - 1] : 0; }
+    bool SetListCount(std::uint8_t l, std::uint8_t n) {
+        return IsParam(l) && Store(listCounts_[l - 1], n);
+    }
 
     // Item i (1..32) of list l (1 or 2); 0 marks an empty item. Other positions read 0 and store
-    // nothing.
-    int GetItem(std::uint8_t l, int i) const;
-    bool SetItem(std::uint8_t l, int i, int v);
+    // nothing. Inline, as the numbers above: reading and writing a text ask for every one.
+    int GetItem(std::uint8_t l, int i) const { return IsItem(l, i) ? lists_[l - 1][i - 1] : 0; }
+    bool SetItem(std::uint8_t l, int i, int v) {
+        return IsItem(l, i) && Store(lists_[l - 1][i - 1], v);
+    }
 
     friend bool operator==(const T_ComDevice&, const T_ComDevice&) = default;
 
   private:
+    static bool IsParam(std::uint8_t l) { return l == 1 || l == 2; }
+    static bool IsItem(std::uint8_t l, int i) { return IsParam(l) && i >= 1 && i <= kListItems; }
+    // Stores value and returns whether the field changed.
+    template <typename T, typename V>
+    static bool Store(T& field, const V& value) {
+        if (field == value)
+            return false;
+        field = value;
+        return true;
+    }
+
+    void Empty(int value1, int value2);
+
     bool present_ = false;
     ModelNumber model_ = kCurrentOrNoModel;
     std::uint8_t cmd_ = 0;

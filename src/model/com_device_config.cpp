@@ -11,11 +11,16 @@ void T_ComDevice_Config::Rebuild(ModelNumber model) {
         const int r = FindParam(command, model);
         if (r < 0)
             continue;
-        const int count = InstanceCount(ParamRow(r));
+        // The instances differ only in their index: copies of the first, as CreateFor makes them.
+        const T_ComDevice first = T_ComDevice::CreateFor(command, 1);
+        const int current = FindParam(command, kCurrentOrNoModel);
+        const bool indexed = current >= 0 && HasIndex(ParamRow(current));
         auto& slot = slots_[c];
-        slot.reserve(count);
-        for (int k = 1; k <= count; ++k)
-            slot.push_back(T_ComDevice::CreateFor(command, k));
+        slot.assign(InstanceCount(ParamRow(r)), first);
+        if (indexed) {
+            for (std::size_t k = 1; k < slot.size(); ++k)
+                slot[k].SetIndex(first.Index() + static_cast<int>(k));
+        }
         ApplyDefaults(command);
     }
 }

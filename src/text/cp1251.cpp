@@ -151,13 +151,6 @@ char LowerCp1251(char c) {
     return c;
 }
 
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
 namespace {
 template <typename F>
 std::string MapEach(std::string_view text, F f) {

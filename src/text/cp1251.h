@@ -18,8 +18,12 @@ std::string UpperCp1251(std::string_view text);
 std::string LowerCp1251(std::string_view text);
 
 // Case mapping of the Latin letters only; every other byte stays as it is.
-char UpperAscii(char c);
-char LowerAscii(char c);
+inline char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+inline char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 std::string UpperAscii(std::string_view text);
 std::string LowerAscii(std::string_view text);
 

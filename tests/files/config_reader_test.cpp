@@ -177,8 +177,9 @@ TEST(ConfigReader, FindKeyAndParseIndex) {
     TLexema lexeme{kLexWord, "LM12", 0};
     const int row = FindKey(lexeme, 14);
     ASSERT_GE(row, 0);
-    EXPECT_EQ(lexeme.Text, "lm12");
     EXPECT_EQ(ParseIndex(lexeme, row), -1);  // model 14 has four base loops
+    lexeme.Text = "lM12";
+    EXPECT_EQ(FindKey(lexeme, 14), row);
 
     lexeme.Text = "lr128";
     EXPECT_EQ(ParseIndex(lexeme, FindKey(lexeme, 14)), 128);
@@ -186,10 +187,6 @@ TEST(ConfigReader, FindKeyAndParseIndex) {
     EXPECT_EQ(ParseIndex(lexeme, FindKey(lexeme, 14)), -1);
     lexeme.Text = "lmx";
     EXPECT_EQ(FindKey(lexeme, 14), -1);
-    // Cyrillic letters are not case-mapped by the key lookup.
-    lexeme.Text = text::Utf8ToCp1251("ФЕ");
-    FindKey(lexeme, 14);
-    EXPECT_EQ(lexeme.Text, text::Utf8ToCp1251("ФЕ"));
 }
 
 }  // namespace

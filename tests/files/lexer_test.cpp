@@ -13,15 +13,22 @@ struct Expected {
     std::string text;
 };
 
+// A lexeme with its own copy of the text, which outlives the pipe.
+struct Lexeme {
+    std::uint8_t Kind;
+    std::string Text;
+    std::int32_t Number;
+};
+
 // Reads lexemes in one mode until the end of the text, which is included once.
-std::vector<TLexema> ReadAll(const std::string& source, std::uint8_t mode = kModeNormal) {
+std::vector<Lexeme> ReadAll(const std::string& source, std::uint8_t mode = kModeNormal) {
     TLexPipe pipe;
     pipe.SetSource(source);
-    std::vector<TLexema> lexemes;
+    std::vector<Lexeme> lexemes;
     TLexema lexeme;
     do {
         pipe.NextLexeme(mode, lexeme);
-        lexemes.push_back(lexeme);
+        lexemes.push_back({lexeme.Kind, std::string(lexeme.Text), lexeme.Number});
     } while (lexeme.Kind != kLexEndOfText && lexemes.size() < 100);
     return lexemes;
 }
@@ -122,6 +129,25 @@ TEST(Lexer, ControlCharactersAndTheBytesZeroAnd255) {
                       '\0' + "e",
                   {{kLexWord, "ab"}, {kLexWord, "cd"}, {kLexWord, "e"}, {kLexEndOfText, "e"}});
     ExpectLexemes("-\xFF", {{kLexDash, ""}, {kLexEndOfLine, "#10"}, {kLexEndOfText, "#10"}});
+}
+
+// Runs longer than a key or a number are scanned otherwise; they end where short ones do.
+TEST(Lexer, LongRunsEndAtTheSameCharacters) {
+    ExpectLexemes(std::string("abcdefghijkl,mnopqrstuvw") + '\0' + "x          .y",
+                  {{kLexWord, "abcdefghijkl"},
+                   {kLexComma, "abcdefghijkl"},
+                   {kLexWord, "mnopqrstuvw"},
+                   {kLexWord, "x"},
+                   {kLexDot, "x"},
+                   {kLexWord, "y"},
+                   {kLexEndOfText, "y"}});
+    TLexPipe pipe;
+    pipe.SetSource(std::string("0123456789 a.b;c") + '\0' + "def ghi jkl\xFFmn");
+    TLexema lexeme;
+    for (const char* expected : {"0123456789 a.b;c", "def ghi jkl", "mn"}) {
+        pipe.NextLexeme(kModeRestOfLine, lexeme);
+        EXPECT_EQ(lexeme.Text, expected);
+    }
 }
 
 TEST(Lexer, EndOfTextRepeatsAndPushBackIgnoresTheMode) {

@@ -83,20 +83,5 @@ TEST(ComDevice, ResetUsesTheCurrentModelsDefaults) {
     EXPECT_EQ(device.GetNum(2), 0);
 }
 
-TEST(ComDevice, CopyFromCopiesAllAndMarksPresent) {
-    ScopedCurrentModel current(12);
-    T_ComDevice source = T_ComDevice::CreateFor(cmd::so, 2);
-    source.SetNum(1, 11);
-    source.SetText(2, "+7");
-    source.SetItem(2, 5, 3);
-    source.SetListCount(2, 5);
-    ASSERT_FALSE(source.Present());
-    T_ComDevice copy;
-    copy.CopyFrom(source);
-    EXPECT_TRUE(copy.Present());
-    copy.SetPresent(false);
-    EXPECT_EQ(copy, source);
-}
-
 }  // namespace
 }  // namespace zorvel::model

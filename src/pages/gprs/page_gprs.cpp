@@ -112,6 +112,10 @@ void PageGPRS::Create_GPRS() {
 
 // Replaces the controls of an earlier build.
 void PageGPRS::BuildControls() {
+    // The controls are the same for every model.
+    if (c_ && ShapeStays({})) {
+        return;
+    }
     if (c_) {
         c_->DeleteWidgets();
     }

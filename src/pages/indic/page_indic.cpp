@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "model/commands.h"
+#include "model/model_counts.h"
 #include "model/parameter_schema.h"
 #include "pages/indic/indic_controls.h"
 #include "pages/indic_texts.h"
@@ -118,6 +119,14 @@ void PageIndic::Create_Indic() {
 }
 
 void PageIndic::BuildControls() {
+    const bool stays =
+        ShapeStays({model::ParamLimit(cmd::bv, 1, model::kLimitMin),
+                    model::ParamLimit(cmd::bv, 1, model::kLimitMax), model::PartitionCount()});
+    if (c_ && stays) {
+        // Placed as when made: the unit's text sets its width.
+        c_->zummer.unit->setText(TrackBarValue(0));
+        return;
+    }
     if (c_) {
         c_->DeleteWidgets();
     }

@@ -121,6 +121,10 @@ void PagePK4::Create_PK4() {
 }
 
 void PagePK4::BuildControls() {
+    // The controls are the same for every model that has the page.
+    if (c_ && ShapeStays({})) {
+        return;
+    }
     if (c_) {
         c_->DeleteWidgets();
     }

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -65,6 +67,11 @@ QCheckBox* MakeBareCheck(QWidget& parent, const char* name) {
     return box;
 }
 
+void SetZummerRange(QSlider& zummer) {
+    zummer.setRange(model::ParamLimit(cmd::bv, 1, model::kLimitMin),
+                    model::ParamLimit(cmd::bv, 1, model::kLimitMax));
+}
+
 // The up-down steps within the schema range of the key's first value.
 void SetSchemaRange(const Row& row, std::uint8_t key) {
     row.upDown->SetRange(model::ParamLimit(key, 1, model::kLimitMin),
@@ -118,15 +125,22 @@ void PageIndic::Create_Indic() {
     Create_Indic_SNMP(ModelHas(cmd::se), top, width);
 }
 
+// The controls are the same for every model: kept ones get the new model's range and partitions,
+// and the unit text they had when made, which sets the unit's width when placed.
 void PageIndic::BuildControls() {
-    const bool stays =
-        ShapeStays({model::ParamLimit(cmd::bv, 1, model::kLimitMin),
-                    model::ParamLimit(cmd::bv, 1, model::kLimitMax), model::PartitionCount()});
-    if (c_ && stays) {
-        // Placed as when made: the unit's text sets its width.
+    if (c_ && ShapeStays({})) {
+        auto* zummer = static_cast<QSlider*>(c_->zummer.editor);
+        const QSignalBlocker quietZummer(zummer);
+        SetZummerRange(*zummer);
         c_->zummer.unit->setText(TrackBarValue(0));
+        auto* zone = static_cast<QComboBox*>(c_->zone.editor);
+        const QSignalBlocker quietZone(zone);
+        zone->clear();
+        zone->addItems(PartitionItems("раздел"));
+        c_->sirenaPartsGrid->List().SetItems(PartitionItems("Раздел"));
         return;
     }
+    ShapeStays({});
     if (c_) {
         c_->DeleteWidgets();
     }
@@ -168,8 +182,7 @@ void PageIndic::BuildControls() {
     zummer->setPageStep(1);
     zummer->setAutoFillBackground(true);
     zummer->resize(kTrackBarWidth, kRowHeight + 4);
-    zummer->setRange(model::ParamLimit(cmd::bv, 1, model::kLimitMin),
-                     model::ParamLimit(cmd::bv, 1, model::kLimitMax));
+    SetZummerRange(*zummer);
     c_->zummer = MakeRow(*this, *zummer, "Громкость встроенного зуммера (выкл,1..4)", " (выкл)");
     c_->zummer.unit->setObjectName("L_Indic_IntZummer_2");
     QObject::connect(zummer, &QSlider::valueChanged, zummer,

@@ -113,7 +113,8 @@ void PageGPRS::Create_GPRS() {
 // Replaces the controls of an earlier build.
 void PageGPRS::BuildControls() {
     // The controls are the same for every model.
-    if (c_ && ShapeStays({})) {
+    const bool stays = ShapeStays({});
+    if (c_ && stays) {
         return;
     }
     if (c_) {

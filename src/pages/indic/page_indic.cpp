@@ -128,7 +128,8 @@ void PageIndic::Create_Indic() {
 // The controls are the same for every model: kept ones get the new model's range and partitions,
 // and the unit text they had when made, which sets the unit's width when placed.
 void PageIndic::BuildControls() {
-    if (c_ && ShapeStays({})) {
+    const bool stays = ShapeStays({});
+    if (c_ && stays) {
         auto* zummer = static_cast<QSlider*>(c_->zummer.editor);
         const QSignalBlocker quietZummer(zummer);
         SetZummerRange(*zummer);
@@ -140,7 +141,6 @@ void PageIndic::BuildControls() {
         c_->sirenaPartsGrid->List().SetItems(PartitionItems("Раздел"));
         return;
     }
-    ShapeStays({});
     if (c_) {
         c_->DeleteWidgets();
     }

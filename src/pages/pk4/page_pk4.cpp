@@ -122,7 +122,8 @@ void PagePK4::Create_PK4() {
 
 void PagePK4::BuildControls() {
     // The controls are the same for every model that has the page.
-    if (c_ && ShapeStays({})) {
+    const bool stays = ShapeStays({});
+    if (c_ && stays) {
         return;
     }
     if (c_) {

@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 #include <QWidget>
+#include <utility>
 
 #include "shell/focus_colouring.h"
 #include "shell/hint_table.h"
@@ -39,6 +40,13 @@ void Page::RestoreLastFocus() {
         return;
     }
     control->setFocus(Qt::OtherFocusReason);
+}
+
+bool Page::ShapeStays(std::vector<int> shape) {
+    const bool stays = built_ && shape == builtShape_;
+    builtShape_ = std::move(shape);
+    built_ = true;
+    return stays;
 }
 
 }  // namespace zorvel::pages

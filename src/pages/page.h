@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <span>
+#include <vector>
 
 #include "pages/page_host.h"
 #include "pages/page_order.h"
@@ -49,6 +50,9 @@ class Page {
     // Shows or hides the tab by the page-set rule of the current model.
     void ShowTabByModel();
     void RestoreLastFocus();
+    // Whether the controls of the last build serve this one too: they were made from the same
+    // model facts (shape). Remembers the shape for the next build.
+    bool ShapeStays(std::vector<int> shape);
 
   private:
     PageHost& host_;
@@ -56,6 +60,8 @@ class Page {
     QWidget* sheet_;
     QString caption_;
     QPointer<QWidget> lastFocused_;
+    std::vector<int> builtShape_;
+    bool built_ = false;
 };
 
 }  // namespace zorvel::pages

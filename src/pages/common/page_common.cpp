@@ -28,7 +28,7 @@ namespace zorvel::pages {
 namespace cmd = model::cmd;
 using shell::InputFilter;
 
-// The controls of the page, rebuilt by every Create_Common.
+// The controls of the page, rebuilt by a Create_Common for a model of another shape.
 struct CommonControls {
     QFrame* panel = nullptr;
     Row key, keyOld, password;
@@ -36,6 +36,7 @@ struct CommonControls {
     std::array<Row, 2> phone;
     QGroupBox* balance = nullptr;
     std::array<Row, 2> request, period, threshold;
+    QLabel* balanceSeparator = nullptr;
 
     // Deletes the controls of an earlier build; the sheets own them otherwise.
     void DeleteWidgets() {
@@ -124,6 +125,11 @@ void PageCommon::Create_Common() {
 
 // Replaces the controls of an earlier build; the group builders place them.
 void PageCommon::BuildControls() {
+    const bool stays =
+        ShapeStays({ModelHas(cmd::cm), model::ParamLimit(cmd::ct, 1, model::kLimitMax)});
+    if (c_ && stays) {
+        return;
+    }
     if (c_) {
         c_->DeleteWidgets();
     }
@@ -224,7 +230,10 @@ int PageCommon::Create_PhoneBalance(bool show, int top, int width) {
         SetRowHelp(c_->period[n], 109);
         SetRowHelp(c_->threshold[n], 110);
         if (n == 1) {
-            auto* separator = new QLabel(QString(kSeparatorLength, '_'), &group);
+            if (c_->balanceSeparator == nullptr) {
+                c_->balanceSeparator = new QLabel(QString(kSeparatorLength, '_'), &group);
+            }
+            QLabel* separator = c_->balanceSeparator;
             separator->setObjectName("L_Common_BalanceSeparator");
             shell::SetHelp(*separator, 112);
             // Below the rows of SIM card 1, clear of their controls.

@@ -112,6 +112,11 @@ void PageGPRS::Create_GPRS() {
 
 // Replaces the controls of an earlier build.
 void PageGPRS::BuildControls() {
+    // The controls are the same for every model.
+    const bool stays = ShapeStays({});
+    if (c_ && stays) {
+        return;
+    }
     if (c_) {
         c_->DeleteWidgets();
     }

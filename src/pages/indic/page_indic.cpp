@@ -3,11 +3,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 
 #include "model/commands.h"
+#include "model/model_counts.h"
 #include "model/parameter_schema.h"
 #include "pages/indic/indic_controls.h"
 #include "pages/indic_texts.h"
@@ -64,6 +67,11 @@ QCheckBox* MakeBareCheck(QWidget& parent, const char* name) {
     return box;
 }
 
+void SetZummerRange(QSlider& zummer) {
+    zummer.setRange(model::ParamLimit(cmd::bv, 1, model::kLimitMin),
+                    model::ParamLimit(cmd::bv, 1, model::kLimitMax));
+}
+
 // The up-down steps within the schema range of the key's first value.
 void SetSchemaRange(const Row& row, std::uint8_t key) {
     row.upDown->SetRange(model::ParamLimit(key, 1, model::kLimitMin),
@@ -117,7 +125,22 @@ void PageIndic::Create_Indic() {
     Create_Indic_SNMP(ModelHas(cmd::se), top, width);
 }
 
+// The controls are the same for every model: kept ones get the new model's range and partitions,
+// and the unit text they had when made, which sets the unit's width when placed.
 void PageIndic::BuildControls() {
+    const bool stays = ShapeStays({});
+    if (c_ && stays) {
+        auto* zummer = static_cast<QSlider*>(c_->zummer.editor);
+        const QSignalBlocker quietZummer(zummer);
+        SetZummerRange(*zummer);
+        c_->zummer.unit->setText(TrackBarValue(0));
+        auto* zone = static_cast<QComboBox*>(c_->zone.editor);
+        const QSignalBlocker quietZone(zone);
+        zone->clear();
+        zone->addItems(PartitionItems("раздел"));
+        c_->sirenaPartsGrid->List().SetItems(PartitionItems("Раздел"));
+        return;
+    }
     if (c_) {
         c_->DeleteWidgets();
     }
@@ -159,8 +182,7 @@ void PageIndic::BuildControls() {
     zummer->setPageStep(1);
     zummer->setAutoFillBackground(true);
     zummer->resize(kTrackBarWidth, kRowHeight + 4);
-    zummer->setRange(model::ParamLimit(cmd::bv, 1, model::kLimitMin),
-                     model::ParamLimit(cmd::bv, 1, model::kLimitMax));
+    SetZummerRange(*zummer);
     c_->zummer = MakeRow(*this, *zummer, "Громкость встроенного зуммера (выкл,1..4)", " (выкл)");
     c_->zummer.unit->setObjectName("L_Indic_IntZummer_2");
     QObject::connect(zummer, &QSlider::valueChanged, zummer,

@@ -138,6 +138,11 @@ void PageLAN::Create_LAN() {
 
 // Replaces the controls of an earlier build.
 void PageLAN::BuildControls() {
+    // Without the network the controls stay where they were made.
+    const bool stays = ShapeStays({ModelHas(cmd::ie)});
+    if (c_ && stays) {
+        return;
+    }
     if (c_) {
         c_->DeleteWidgets();
     }

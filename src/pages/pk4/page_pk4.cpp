@@ -121,6 +121,11 @@ void PagePK4::Create_PK4() {
 }
 
 void PagePK4::BuildControls() {
+    // The controls are the same for every model that has the page.
+    const bool stays = ShapeStays({});
+    if (c_ && stays) {
+        return;
+    }
     if (c_) {
         c_->DeleteWidgets();
     }

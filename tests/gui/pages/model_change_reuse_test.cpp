@@ -1,0 +1,189 @@
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "pages_fixture.h"
+
+namespace zorvel::pages::testing {
+namespace {
+
+// A widget's place: the names of its ancestors up to the sheet, unnamed ones by their class.
+QString PathOf(const QWidget& w, const QWidget& sheet) {
+    QString path;
+    for (const QWidget* p = &w; p != nullptr && p != &sheet; p = p->parentWidget()) {
+        path.prepend('/' + (p->objectName().isEmpty() ? QString(p->metaObject()->className())
+                                                      : p->objectName()));
+    }
+    return sheet.objectName() + path;
+}
+
+// What a widget of the kind shows and lets the user do.
+QString ShownValue(const QWidget& w) {
+    QStringList value;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
+        value << edit->text() << QString::number(edit->maxLength()) << edit->inputMask()
+              << QString::number(edit->isReadOnly());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        value << button->text() << QString::number(button->isChecked());
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&w)) {
+        value << QString::number(combo->currentIndex()) << combo->currentText();
+        for (int i = 0; i < combo->count(); ++i) {
+            value << combo->itemText(i);
+        }
+    } else if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        value << label->text();
+    } else if (const auto* slider = qobject_cast<const QAbstractSlider*>(&w)) {
+        value << QString::number(slider->minimum()) << QString::number(slider->maximum())
+              << QString::number(slider->value());
+    } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&w)) {
+        value << spin->text();
+    } else if (const auto* table = qobject_cast<const QTableWidget*>(&w)) {
+        value << QString("%1x%2").arg(table->rowCount()).arg(table->columnCount())
+              << QString("current %1,%2").arg(table->currentRow()).arg(table->currentColumn());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            value << QString::number(table->rowHeight(row));
+            for (int col = 0; col < table->columnCount(); ++col) {
+                const QTableWidgetItem* item = table->item(row, col);
+                value << (item != nullptr ? item->text() + "|" + QString::number(item->flags())
+                                          : QString("-"));
+            }
+        }
+        for (int col = 0; col < table->columnCount(); ++col) {
+            value << QString::number(table->columnWidth(col));
+        }
+    } else if (const auto* list = qobject_cast<const QListWidget*>(&w)) {
+        for (int i = 0; i < list->count(); ++i) {
+            value << list->item(i)->text() + "|" + QString::number(list->item(i)->checkState());
+        }
+    }
+    return value.join(';');
+}
+
+// Two differences between a start and a change of model that come from the start itself, not
+// from keeping controls: the recipients grid takes its columns from the configuration the start
+// has when it builds the page, and the keys grid's scroll bar is sized before its last row shows.
+bool KnownToDiffer(const QWidget& w) {
+    const QString& name = w.objectName();
+    const QWidget* parent = w.parentWidget();
+    return name == "SG_SMS" ||
+           (qobject_cast<const QScrollBar*>(&w) != nullptr && parent != nullptr &&
+            parent->parentWidget() != nullptr && parent->parentWidget()->objectName() == "SG_Keys");
+}
+
+// The tab row with its captions, and every widget of the shown tabs that shows on its sheet: where
+// it is, whether it is enabled, its geometry, colours, font, hint and value.
+QStringList ShownPages(window::TFormMain& main) {
+    auto* tabs = main.findChild<QTabWidget*>("PagesParam");
+    QStringList shown;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i)) {
+            continue;
+        }
+        const QWidget& sheet = *tabs->widget(i);
+        shown << QString("tab %1 %2").arg(i).arg(tabs->tabText(i));
+        for (const QWidget* w : sheet.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&sheet) || KnownToDiffer(*w)) {
+                continue;
+            }
+            const QRect g = w->geometry();
+            shown << QString("%1 enabled=%2 %3,%4 %5x%6 bg=%7 fg=%8 font=%9 tip=%10 %11")
+                         .arg(PathOf(*w, sheet))
+                         .arg(w->isEnabled())
+                         .arg(g.x())
+                         .arg(g.y())
+                         .arg(g.width())
+                         .arg(g.height())
+                         .arg(w->palette().color(w->backgroundRole()).name())
+                         .arg(w->palette().color(w->foregroundRole()).name())
+                         .arg(w->font().toString())
+                         .arg(w->toolTip().left(40))
+                         .arg(ShownValue(*w));
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+class ModelChangeReuseTest : public PagesTest {
+  protected:
+    // A window started on the model with every page built and drawn, as the user first sees it.
+    QStringList FreshStart(model::ModelNumber m) {
+        model::SetCurrentModel(m);
+        settings_.SetDevice(m);
+        if (main_) {
+            main_->hide();
+        }
+        main_ = std::make_unique<window::TFormMain>(settings_, QStringList{});
+        main_->Dialogs().SetRunner(&runner_);
+        main_->show();
+        SettlePages();
+        EXPECT_EQ(model::CurrentModel(), m);
+        return ShownPages(*main_);
+    }
+
+    void ChooseModel(model::ModelNumber m) {
+        Find<QAction>(QString("mnu_Device%1").arg(m).toUtf8().constData()).trigger();
+        SettlePages();
+        EXPECT_TRUE(runner_.asked.empty()) << runner_.asked.front().text.toStdString();
+    }
+
+    // The pages put off at start-up are built on the event loop's first turn.
+    static void SettlePages() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+// After every change of model in a chain, every page shows what a fresh start on that model
+// shows: whether a page's controls were kept or made anew is not to be seen.
+TEST_F(ModelChangeReuseTest, PagesAfterEachChangeMatchAFreshStart) {
+    const std::vector<std::vector<model::ModelNumber>> chains = {
+        {12, 14, 12}, {14, 22, 14}, {22, 12, 22}, {1, 24, 1},      {9, 20, 9},
+        {15, 16, 15}, {13, 3, 13},  {21, 14, 21}, {14, 12, 1, 14}, {18, 11, 5, 18},
+    };
+    std::map<model::ModelNumber, QStringList> fresh;
+    for (const std::vector<model::ModelNumber>& chain : chains) {
+        for (const model::ModelNumber m : chain) {
+            if (!fresh.contains(m)) {
+                fresh[m] = FreshStart(m);
+                ASSERT_GT(fresh[m].size(), 50) << "model " << int{m};
+            }
+        }
+    }
+    for (const std::vector<model::ModelNumber>& chain : chains) {
+        FreshStart(chain.front());
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            ChooseModel(chain[i]);
+            ASSERT_EQ(model::CurrentModel(), chain[i]);
+            const QStringList& expected = fresh[chain[i]];
+            const QStringList shown = ShownPages(*main_);
+            // The first differences name the controls that differ.
+            QStringList onlyFresh;
+            QStringList onlyShown;
+            std::set_difference(expected.begin(), expected.end(), shown.begin(), shown.end(),
+                                std::back_inserter(onlyFresh));
+            std::set_difference(shown.begin(), shown.end(), expected.begin(), expected.end(),
+                                std::back_inserter(onlyShown));
+            EXPECT_TRUE(onlyFresh.isEmpty() && onlyShown.isEmpty())
+                << "model " << int{chain.front()} << " to " << int{chain[i]} << " (step " << i
+                << "), fresh start only:\n"
+                << onlyFresh.mid(0, 5).join('\n').toStdString() << "\nafter the changes only:\n"
+                << onlyShown.mid(0, 5).join('\n').toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvel::pages::testing

@@ -70,6 +70,26 @@ Faults Check_GSM_Phone(const T_ComDevice_Config& config) {
     return faults;
 }
 
+// Reading drops the number of a phone stored as type 0, so such a number would not come back
+// after a save: refused, where the page would otherwise show what the file cannot keep.
+Faults Check_GSM_UnusedNumber(const T_ComDevice_Config& config) {
+    Faults faults;
+    for (int i = 1; i <= kGsmPhoneCount; ++i) {
+        if (config.ParamNum(cmd::dn, i, 1) != 0 || config.ParamText(cmd::dn, i, 2).empty()) {
+            continue;
+        }
+        Fault fault = FixOnlyFault("Задан номер для неиспользуемого телефона.",
+                                   "Номер телефона в режиме \"ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ\" не "
+                                   "сохраняется: необходимо выбрать "
+                                   "режим выполнения звонков или удалить номер",
+                                   kGridFocus);
+        fault.focusRow = i;
+        fault.focusColumn = kGsmPhoneColumn;
+        faults.push_back(std::move(fault));
+    }
+    return faults;
+}
+
 // A voice-only phone needs phones for alarms, arming, disarming and duty messages, except on
 // models that offer no voice types for arming and disarming.
 std::optional<Fault> Check_GSM_Full(const T_ComDevice_Config& config) {
@@ -93,7 +113,7 @@ std::optional<Fault> Check_GSM_Full(const T_ComDevice_Config& config) {
     return fault;
 }
 
-constexpr Rule kGsmRules[] = {Check_GSM_Phone, OneFault<Check_GSM_Full>};
+constexpr Rule kGsmRules[] = {Check_GSM_Phone, Check_GSM_UnusedNumber, OneFault<Check_GSM_Full>};
 
 }  // namespace
 

@@ -30,7 +30,7 @@ TEST(GsmRules, DefaultsPassOnEveryModel) {
 
 TEST(GsmRules, EveryPhoneInUseWithoutANumberIsAFault) {
     ModelConfig config(1);
-    SetLine(*config, 2, 0, "+79001234567");  // a number on an unused line passes
+    SetLine(*config, 2, 0, "+79001234567");  // a fault of another rule
     SetLine(*config, 4, 1, "");
     SetLine(*config, 7, 4, "");
     SetLine(*config, 8, 4, "112");
@@ -57,12 +57,25 @@ TEST(GsmRules, AStoredTypeTheModelDoesNotOfferCountsAsUnused) {
     EXPECT_EQ(FindFirstFault(GsmRules(), *config).position, 0);
 }
 
+TEST(GsmRules, ANumberOnAPhoneStoredAsUnusedIsAFault) {
+    ModelConfig config(18);
+    SetLine(*config, 2, 0, "+79001234567");
+    SetLine(*config, 3, 3, "112");  // shown as unused on model 18, but the file keeps its number
+    SetLine(*config, 5, 0, "");
+    const Faults faults = GsmRules()[1](*config);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(Utf8(faults[0].error), "Задан номер для неиспользуемого телефона.");
+    EXPECT_EQ(faults[0].answers, Answers::FixOnly);
+    EXPECT_EQ(faults[0].focusRow, 2);
+    EXPECT_EQ(faults[0].focusColumn, kGsmPhoneColumn);
+}
+
 TEST(GsmRules, AVoiceTypeNeedsTheFullSet) {
     ModelConfig config(1);
     SetLine(*config, 1, 5, "101");  // "ВЗЯТИЯ (дозвон без соединения: ГОЛОС)"
     auto found = FindFirstFault(GsmRules(), *config);
     ASSERT_TRUE(found.fault);
-    EXPECT_EQ(found.position, 1);
+    EXPECT_EQ(found.position, 2);
     EXPECT_EQ(Utf8(found.fault->error), kFullSetError);
     EXPECT_EQ(Utf8(found.fault->recommendation),
               "Необходимо задать не менее одного телефона для каждого основного типа сообщений "

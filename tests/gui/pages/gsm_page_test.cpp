@@ -330,7 +330,7 @@ TEST_F(GsmPageTest, APhoneInUseWithoutANumberSendsTheUserToItsNumber) {
     Show(12);
     Config().SetParamText(cmd::ks, 1, 1, "key");
     Config().SetParamText(cmd::password, 0, 1, "52871");
-    Config().SetParamText(cmd::dn, 2, 2, "555");  // a number on an unused line passes
+    Config().SetParamText(cmd::dn, 2, 2, "555");  // a fault too, but the later line's comes first
     main_->Redraw_All();
     PickType(6, 1);
     runner_.answers = {kFix};
@@ -341,6 +341,37 @@ TEST_F(GsmPageTest, APhoneInUseWithoutANumberSendsTheUserToItsNumber) {
     EXPECT_EQ(main_->focusWidget(), &Grid());
     EXPECT_EQ(Grid().Row(), 6);
     EXPECT_EQ(Grid().Col(), 1);
+}
+
+// Reading drops the number of an unused phone: the check refuses such a number, so that nothing
+// the user typed is lost on the way through a file.
+TEST_F(GsmPageTest, ANumberOnAnUnusedPhoneIsRefusedUntilItGetsAType) {
+    Show(12);
+    Config().SetParamText(cmd::ks, 1, 1, "key");
+    Config().SetParamText(cmd::password, 0, 1, "52871");
+    main_->Redraw_All();
+    OpenCell(1, 3);
+    auto& edit = static_cast<editors::TEditPhone&>(
+        *editors::FindColumnEditor<editors::TEditPhone>(&Grid(), 1)->Editor());
+    Type(edit, "+79001234567");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    ASSERT_EQ(TypeCell(3), U("ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ"));
+
+    runner_.answers = {kFix};
+    EXPECT_FALSE(main_->Check_All(false));
+    ASSERT_EQ(runner_.asked.size(), 1u);
+    EXPECT_EQ(runner_.asked[0].text, U("Задан номер для неиспользуемого телефона."));
+    EXPECT_EQ(main_->focusWidget(), &Grid());
+    EXPECT_EQ(Grid().Row(), 3);
+    EXPECT_EQ(Grid().Col(), 1);
+
+    PickType(3, 4);
+    runner_.asked.clear();
+    EXPECT_TRUE(main_->Check_All(false));
+    EXPECT_TRUE(runner_.asked.empty());
+    SaveAndReopen();
+    EXPECT_EQ(Grid().Cell(1, 3), "+79001234567");
+    EXPECT_EQ(TypeCell(3), U("ВСЕ (дозвон c соединением: CSD)"));
 }
 
 }  // namespace

@@ -227,7 +227,10 @@ class SoakTest : public SaveTest {
                                std::function<void()>& undo) {
         std::vector<QCheckBox*> boxes;
         for (auto* box : sheet.findChildren<QCheckBox*>()) {
-            if (box->isVisibleTo(&sheet) && box->isEnabled() &&
+            // The servers' "=" tick follows their values at every opening: taken off over equal
+            // servers, it reads back on, with nothing of the configuration changed.
+            const bool equalServers = box->objectName() == "CB_GPRS_Equal" && box->isChecked();
+            if (box->isVisibleTo(&sheet) && box->isEnabled() && !equalServers &&
                 dynamic_cast<editors::GridEditorControl*>(box) == nullptr) {
                 boxes.push_back(box);
             }

@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 if [ "${CI:-}" = "true" ]; then
+    # CI's soak run follows one seed, so that its verdict repeats; runs by hand draw a new one.
+    export ZORVEL_SOAK_SEED="${ZORVEL_SOAK_SEED:-1}"
     scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DZORVEL_SANITIZE=ON
 else
     scripts/build.sh

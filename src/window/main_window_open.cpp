@@ -111,13 +111,8 @@ void TFormMain::BuildFileCommands() {
 
 void TFormMain::LoadFormFromFile(const QString& fileKey) {
     files::LoadFormFromFile(config_, ToCp1251(fileKey));
-    // Controls made on the sheet in front would stay hidden: the tabs are hidden while the pages
-    // are built again.
-    const bool shown = !PagesParam_->isHidden();
-    PagesParam_->hide();
     Create_All();
     Redraw_All();
-    PagesParam_->setVisible(shown);
     RefreshFindings();
 }
 

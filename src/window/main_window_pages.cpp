@@ -23,6 +23,10 @@ void TFormMain::Create_All() {
         focused != nullptr && PagesParam_->isAncestorOf(focused)) {
         focused->clearFocus();
     }
+    // Controls made on the sheet in front would stay hidden: the tabs are hidden while the pages
+    // are built, whoever asks for it.
+    const bool shown = !PagesParam_->isHidden();
+    PagesParam_->hide();
     for (pages::PageId id : pages::CreateOrder()) {
         const bool owed = deferPages_ && !ShownFirst(id);
         owed_[static_cast<int>(id)] = owed;
@@ -33,6 +37,7 @@ void TFormMain::Create_All() {
             Unbuilt(id).Create();
         }
     }
+    PagesParam_->setVisible(shown);
 }
 
 void TFormMain::Redraw_All() {

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <iterator>
 
-#include "files/text_routines.h"
 #include "model/commands.h"
 #include "model/parameter_schema.h"
 
@@ -32,8 +31,7 @@ void AppendNumber(std::string& line, int n) {
 // Appends the non-zero items of list l joined by ",".
 void AppendList(std::string& line, const T_ComDevice& instance, std::uint8_t l) {
     bool first = true;
-    for (int i = 1; i <= T_ComDevice::kListItems; ++i) {
-        const int item = instance.GetItem(l, i);
+    for (const int item : instance.Items(l)) {
         if (item == 0)
             continue;
         if (!first)
@@ -56,12 +54,24 @@ std::string BalanceLine(const TParamImage& row, const T_ComDevice& instance, int
                   request);
 }
 
-// The `ua` line: marker and name padded to a fixed column, then the code in file order.
+// The `ua` line: marker and name padded to a fixed column, then the code in file order. Made in
+// one string: a file holds hundreds of them.
 std::string KeyLine(const TParamImage& row, const T_ComDevice& instance, int pos) {
-    std::string line = row.Key + PadNumber(pos + 1, 2, '0') + "-" + instance.GetText(1);
+    std::string line;
+    line.reserve(kLineWidth);
+    line += row.Key;
+    if (pos + 1 < 10)
+        line += '0';
+    AppendNumber(line, pos + 1);
+    line += '-';
+    line += instance.GetText(1);
     if (line.size() < kKeyNameWidth)
         line.append(kKeyNameWidth - line.size(), ' ');
-    return Padded(line + "." + ReverseText(instance.GetText(2)));
+    line += '.';
+    const std::string& code = instance.GetText(2);
+    line.append(code.rbegin(), code.rend());
+    PadLine(line);
+    return line;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,10 @@ class T_ComDevice {
         return IsItem(l, i) && Store(lists_[l - 1][i - 1], v);
     }
 
+    // The 32 items of list l (1 or 2); no items for other l.
+    std::span<const int> Items(std::uint8_t l) const {
+        return IsParam(l) ? std::span<const int>(lists_[l - 1]) : std::span<const int>();
+    }
     friend bool operator==(const T_ComDevice&, const T_ComDevice&) = default;
 
   private:

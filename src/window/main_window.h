@@ -122,7 +122,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void B_SaveToDeviceClick();
     void B_DefaultClick();
     QFileDialog& SaveDialog1();
-    TFormLogicalDisks& LogicalDisks() { return *LogicalDisks_; }
+    TFormLogicalDisks& LogicalDisks();
 
     // Findings (main_window_findings.cpp): the configuration on the pages against a file, and
     // every fault of every check, listed in one window whose rows go to their controls.
@@ -138,7 +138,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
 
     // The settings dialog (main_window_settings.cpp).
     void mnu_ConfigClick();
-    TDialogConfig& DialogConfig() { return *DialogConfig_; }
+    TDialogConfig& DialogConfig();
 
     // Printing the form (print/main_window_print.cpp): the print step, then the printer, the
     // preview or a PDF file. The configuration is only read.

@@ -158,11 +158,15 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     // before the first show (empty: none are kept or offered).
     void SetRecoveryFolder(const QString& folder);
 
+    // Pages put off at start-up that are not built yet (see owed_).
+    bool PagesOwed() const;
+
   signals:
     // The first show has run to its end.
     void FirstShown();
 
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -244,6 +248,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     // is shown; the others are owed and built when the event loop first takes over, or as soon as
     // anything reaches them.
     bool deferPages_ = false;
+    // The owed pages are built on the turn of the event loop after the window's first paint.
+    bool buildOwedAfterPaint_ = false;
     // Until the first Create_All every page is owed: whatever reaches one first builds it.
     std::array<bool, pages::kPageCount> owed_ = [] {
         std::array<bool, pages::kPageCount> all;

@@ -189,14 +189,6 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
       controls_(controls),
       open_(std::move(open)),
       preview_(model::CurrentModel()) {
-    images_ = {QIcon(DrawImage(PlainFile)), QIcon(DrawImage(EncryptedFile)),
-               QIcon(DrawImage([](QPainter& p) {
-                   Triangle(p, true, QColor(150, 150, 150), 1, 6);
-                   Triangle(p, false, QColor(150, 150, 150), 9, 6);
-               })),
-               QIcon(DrawImage([](QPainter& p) { Triangle(p, true, kHotLight, 4, 8); })),
-               QIcon(DrawImage([](QPainter& p) { Triangle(p, false, kHotLight, 4, 8); }))};
-
     QTreeWidget& list = *controls_.list;
     list.setRootIsDecorated(false);
     list.setItemsExpandable(false);
@@ -206,26 +198,12 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.setSortingEnabled(false);
     list.setAutoScroll(false);
-    list.setIconSize(QSize(kImageSize, kImageSize));
-    list.setFont(PixelFont("Courier New", 19, kBold));
-    QPalette palette = list.palette();
-    palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::Highlight));
-    // The selection stays visible while the list does not have the focus.
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    list.setPalette(palette);
-    list.setItemDelegate(new GridLineDelegate(&list));
     OnFocusChange(list, [&list](bool entered) {
         HighlightControl(list, entered ? HighlightMode::Focused : HighlightMode::Normal);
     });
-    list.setHeaderLabels({"", "Псевдоним", "Идентификатор", "Файл"});
-    list.headerItem()->setTextAlignment(kIdentifierColumn, Qt::AlignCenter);
     list.header()->setSectionsClickable(true);
     list.header()->setSectionsMovable(false);
     list.header()->setStretchLastSection(false);
-    SetHeaderImages(-1, kUnsorted);
 
     controls_.position->setFont(PixelFont("Arial", 27, kBold));
     controls_.position->setAlignment(Qt::AlignCenter);
@@ -264,6 +242,36 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
                      [this] { TimerTestListConfigTimer(); });
 }
 
+// The list's images, font and headings are made when it is first filled: measuring them would
+// lengthen every start, and most starts never show the list.
+void OpenFileListView::Dress() {
+    if (dressed_) {
+        return;
+    }
+    dressed_ = true;
+    images_ = {QIcon(DrawImage(PlainFile)), QIcon(DrawImage(EncryptedFile)),
+               QIcon(DrawImage([](QPainter& p) {
+                   Triangle(p, true, QColor(150, 150, 150), 1, 6);
+                   Triangle(p, false, QColor(150, 150, 150), 9, 6);
+               })),
+               QIcon(DrawImage([](QPainter& p) { Triangle(p, true, kHotLight, 4, 8); })),
+               QIcon(DrawImage([](QPainter& p) { Triangle(p, false, kHotLight, 4, 8); }))};
+    QTreeWidget& list = *controls_.list;
+    list.setIconSize(QSize(kImageSize, kImageSize));
+    list.setFont(PixelFont("Courier New", 19, kBold));
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::Highlight));
+    // The selection stays visible while the list does not have the focus.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    list.setPalette(palette);
+    list.setItemDelegate(new GridLineDelegate(&list));
+    list.setHeaderLabels({"", "Псевдоним", "Идентификатор", "Файл"});
+    list.headerItem()->setTextAlignment(kIdentifierColumn, Qt::AlignCenter);
+}
+
 void OpenFileListView::SetHeaderImages(int sortedColumn, Image image) {
     for (int column = 0; column < kColumnCount; ++column) {
         controls_.list->headerItem()->setIcon(column,
@@ -272,6 +280,7 @@ void OpenFileListView::SetHeaderImages(int sortedColumn, Image image) {
 }
 
 void OpenFileListView::OpenFileList(const QString& folder) {
+    Dress();
     controls_.list->clear();
     firstPendingRow_ = 0;
     SetHeaderImages(-1, kUnsorted);

@@ -85,6 +85,7 @@ class OpenFileListView : public QObject {
     void ReadItem(QTreeWidgetItem& item, bool readable);
     void SetPosition();
     void SetHeaderImages(int sortedColumn, Image image);
+    void Dress();
 
     OpenListControls controls_;
     std::function<bool(const QString&, bool)> open_;
@@ -93,6 +94,7 @@ class OpenFileListView : public QObject {
     // Entries above this row of the list's order are all read.
     int firstPendingRow_ = 0;
     std::array<QIcon, 5> images_;
+    bool dressed_ = false;
 };
 
 }  // namespace zorvel::window

@@ -251,6 +251,10 @@ void TFormMain::FormShow() {
     PaintButtonFaces(*this, MainButtonImages(), kMainButtonCaptions);
     OfferRecovery();
     buildOwedAfterPaint_ = PagesOwed();
+    if (buildOwedAfterPaint_) {
+        // A question asked above may have had the window painted already: it is painted again.
+        update();
+    }
     emit FirstShown();
 }
 

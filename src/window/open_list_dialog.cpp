@@ -185,10 +185,7 @@ int OpenFileListView::SortDirection() {
 
 OpenFileListView::OpenFileListView(OpenListControls controls,
                                    std::function<bool(const QString&, bool)> open)
-    : QObject(controls.list),
-      controls_(controls),
-      open_(std::move(open)),
-      preview_(model::CurrentModel()) {
+    : QObject(controls.list), controls_(controls), open_(std::move(open)) {
     QTreeWidget& list = *controls_.list;
     list.setRootIsDecorated(false);
     list.setItemsExpandable(false);
@@ -325,10 +322,13 @@ void OpenFileListView::TestNormalFile(QTreeWidgetItem& item, bool readable) {
     std::string identifier;
     try {
         files::SharedConfigText().SetText(files::ReadFileBlocks(LocalPath(PathOf(folder_, item))));
-        files::LoadFormFromFile(preview_, "");
-        alias = preview_.ParamText(model::cmd::oa, 0, 1);
-        if (preview_.HasParam(model::cmd::gi)) {
-            identifier = preview_.ParamText(model::cmd::gi, 0, 1);
+        if (!preview_) {
+            preview_.emplace(model::CurrentModel());
+        }
+        files::LoadFormFromFile(*preview_, "");
+        alias = preview_->ParamText(model::cmd::oa, 0, 1);
+        if (preview_->HasParam(model::cmd::gi)) {
+            identifier = preview_->ParamText(model::cmd::gi, 0, 1);
             files::FormatGroups(identifier, files::kHexDigits, '-', '0', 4, -12, true);
         }
     } catch (const files::FileReadError&) {

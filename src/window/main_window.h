@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/com_device_config.h"
@@ -272,7 +273,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     EditHistory history_;
     bool historyStarted_ = false;
     bool restoring_ = false;  // the pages are being rebuilt or redrawn by the window itself
-    model::T_ComDevice_Config lastState_{model::CurrentModel()};  // of the current state
+    // The configuration of the current state, from the history's start on.
+    std::optional<model::T_ComDevice_Config> lastState_;
     QString captionPath_;
     QString openedPath_;  // the file last opened or saved
     ConfigOrigin openedOrigin_ = ConfigOrigin::Defaults;

@@ -246,7 +246,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QMenu* debugMenu_ = nullptr;
     bool shown_ = false;
     // At start-up with the defaults only the pages the first tab shows are built before the window
-    // is shown; the others are owed and built when the event loop first takes over, or as soon as
+    // is shown; the others are owed and built once the window has been painted, or as soon as
     // anything reaches them.
     bool deferPages_ = false;
     // The owed pages are built on the turn of the event loop after the window's first paint.

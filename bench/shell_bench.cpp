@@ -135,7 +135,10 @@ class ShownMainWindow {
         zorvel::model::SetCurrentModel(12);
         main_ = std::make_unique<TFormMain>(settings_, QStringList{});
         main_->show();
-        QApplication::processEvents();
+        // Until the pages put off at start-up are built, after the first paint.
+        do {
+            QApplication::processEvents();
+        } while (main_->PagesOwed());
     }
     TFormMain& Main() { return *main_; }
     QAction& Item(int model) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <memory>
+#include <optional>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -16,9 +17,15 @@ namespace {
 // The reader's port type as the API numbers it.
 constexpr std::uint16_t kPortType = 5;
 
+struct PendingLoad {
+    QString libraryName;
+    QStringList folders;
+};
+
 struct Loaded {
     TmexState state;
     std::unique_ptr<QLibrary> library;
+    std::optional<PendingLoad> pending;  // LoadTMEXWhenUsed's, until the reader is asked for
 };
 
 Loaded& Reader() {
@@ -121,8 +128,17 @@ bool LoadTMEX(std::uint16_t port, const QString& libraryName, const QStringList&
     return true;
 }
 
+void LoadTMEXWhenUsed(std::uint16_t port, const QString& libraryName, const QStringList& folders) {
+    UnloadTMEX();
+    Loaded& reader = Reader();
+    reader.state.port = port;
+    reader.state.portType = kPortType;
+    reader.pending = PendingLoad{libraryName, folders};
+}
+
 void UnloadTMEX() {
     Loaded& reader = Reader();
+    reader.pending.reset();
     reader.state.entry = {};
     reader.state.loaded = false;
     reader.state.setupDone = false;
@@ -137,7 +153,12 @@ void SetTmexSetupDone() {
 }
 
 const TmexState& Tmex() {
-    return Reader().state;
+    Loaded& reader = Reader();
+    if (reader.pending) {
+        const PendingLoad load = std::move(*reader.pending);
+        LoadTMEX(reader.state.port, load.libraryName, load.folders);
+    }
+    return reader.state;
 }
 
 }  // namespace zorvel::platform

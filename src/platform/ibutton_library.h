@@ -53,7 +53,12 @@ QStringList TmexSearchFolders();
 bool LoadTMEX(std::uint16_t port, const QString& libraryName,
               const QStringList& folders = TmexSearchFolders());
 
-// Clears the entry points, frees the library and forgets the set-up.
+// LoadTMEX put off until the reader is first asked for (Tmex()): start-up does not wait for the
+// library and the libraries it pulls in. The port is stored at once.
+void LoadTMEXWhenUsed(std::uint16_t port, const QString& libraryName,
+                      const QStringList& folders = TmexSearchFolders());
+
+// Clears the entry points, frees the library (or forgets the one put off) and forgets the set-up.
 void UnloadTMEX();
 
 // Records that the port answered the set-up call of a session.

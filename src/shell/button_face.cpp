@@ -62,12 +62,26 @@ void BitButton::focusOutEvent(QFocusEvent* event) {
     Event_ButtonExit(*this);
 }
 
+void BitButton::showEvent(QShowEvent* event) {
+    if (pendingImages_ != nullptr) {
+        PaintButtonFace(*this, *pendingImages_, pendingColour_, caption_);
+    }
+    QPushButton::showEvent(event);
+}
+
 void PaintButtonFace(BitButton& button, const ImageList& images, const QColor& faceColour,
                      const QString& caption) {
     button.setText(QString());
     button.caption_ = caption;
     button.setAccessibleName(caption);
     button.faceOn_ = faceColour == kFocusYellow;
+    // Start-up does not draw the faces of buttons that it does not show.
+    if (button.isHidden()) {
+        button.pendingImages_ = &images;
+        button.pendingColour_ = faceColour;
+        return;
+    }
+    button.pendingImages_ = nullptr;
     const QSize faceSize = button.size() - QSize(kFaceInset, kFaceInset);
     if (faceSize.isEmpty()) {
         return;

@@ -38,6 +38,7 @@ class BitButton : public QPushButton {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     friend void PaintButtonFace(BitButton&, const ImageList&, const QColor&, const QString&);
@@ -48,11 +49,15 @@ class BitButton : public QPushButton {
     const ImageList* images_ = nullptr;
     CaptionTable captions_;
     bool faceOn_ = false;
+    // The face asked for while the button was hidden, drawn when it is shown.
+    const ImageList* pendingImages_ = nullptr;
+    QColor pendingColour_;
 };
 
 inline const QColor kRedFrame{255, 0, 0};
 
 // Draws the face: image tag - 1 with its caption, or a red frame when the list has no such image.
+// A hidden button's face is drawn when it is shown.
 void PaintButtonFace(BitButton& button, const ImageList& images, const QColor& faceColour,
                      const QString& caption);
 void ButtonFaceOn(BitButton& button, const ImageList& images, const QString& caption);

@@ -16,19 +16,43 @@ class ExecRunner : public ModalRunner {
     int Run(QDialog& dialog, const QString&) override { return dialog.exec(); }
 };
 
+// Start-up does not wait for dialogs that may never be shown.
+template <typename Dialog>
+Dialog& MadeOnce(Dialog*& dialog, QWidget* parent) {
+    if (dialog == nullptr) {
+        dialog = new Dialog(parent);
+    }
+    return *dialog;
+}
+
 }  // namespace
 
 DialogService::DialogService(QWidget* mainWindow)
     : mainWindow_(mainWindow),
       execRunner_(std::make_unique<ExecRunner>()),
-      runner_(execRunner_.get()),
-      errorMessage_(new TFormErrorMessage(mainWindow)),
-      okMessage_(new TFormOkMessage(mainWindow)),
-      keyConfig_(new TFormDialogSetKeyConfig(mainWindow)),
-      debug_(new TFormDebug(mainWindow)),
-      about_(new TFormAbout(mainWindow)) {}
+      runner_(execRunner_.get()) {}
 
 DialogService::~DialogService() = default;
+
+TFormErrorMessage& DialogService::ErrorMessage() {
+    return MadeOnce(errorMessage_, mainWindow_);
+}
+
+TFormOkMessage& DialogService::OkMessage() {
+    return MadeOnce(okMessage_, mainWindow_);
+}
+
+TFormDialogSetKeyConfig& DialogService::KeyConfig() {
+    return MadeOnce(keyConfig_, mainWindow_);
+}
+
+TFormDebug& DialogService::Debug() {
+    return MadeOnce(debug_, mainWindow_);
+}
+
+TFormAbout& DialogService::About() {
+    return MadeOnce(about_, mainWindow_);
+}
 
 int DialogService::Run(QDialog& dialog, const QString& question) {
     return runner_->Run(dialog, question);
@@ -36,19 +60,19 @@ int DialogService::Run(QDialog& dialog, const QString& question) {
 
 int DialogService::AskError(const QString& error, const QString& recommendation, bool showFix,
                             bool showContinue) {
-    errorMessage_->SetMessages(error, recommendation, showFix, showContinue);
+    ErrorMessage().SetMessages(error, recommendation, showFix, showContinue);
     return Run(*errorMessage_, error);
 }
 
 int DialogService::AskErrorContinue(const QString& error, const QString& recommendation,
                                     bool showDefault) {
-    errorMessage_->SetErrorContinue(error, recommendation, showDefault);
+    ErrorMessage().SetErrorContinue(error, recommendation, showDefault);
     return Run(*errorMessage_, error);
 }
 
 int DialogService::AskOk(const QString& message, const QString& recommendation, bool twoButtons,
                          int captionNumber, int alignment) {
-    okMessage_->SetMessages(message, recommendation, twoButtons, captionNumber, alignment);
+    OkMessage().SetMessages(message, recommendation, twoButtons, captionNumber, alignment);
     return Run(*okMessage_, message);
 }
 

@@ -22,7 +22,7 @@ class ModalRunner {
     virtual int Run(QDialog& dialog, const QString& question) = 0;
 };
 
-// The program's dialogs, created once (in start-up order) and reused, and the one way they are
+// The program's dialogs, each created when first needed and then reused, and the one way they are
 // shown modally.
 class DialogService {
   public:
@@ -31,11 +31,11 @@ class DialogService {
     DialogService(const DialogService&) = delete;
     DialogService& operator=(const DialogService&) = delete;
 
-    TFormErrorMessage& ErrorMessage() { return *errorMessage_; }
-    TFormOkMessage& OkMessage() { return *okMessage_; }
-    TFormDialogSetKeyConfig& KeyConfig() { return *keyConfig_; }
-    TFormDebug& Debug() { return *debug_; }
-    TFormAbout& About() { return *about_; }
+    TFormErrorMessage& ErrorMessage();
+    TFormOkMessage& OkMessage();
+    TFormDialogSetKeyConfig& KeyConfig();
+    TFormDebug& Debug();
+    TFormAbout& About();
 
     // Shows the dialog modally through the runner.
     int Run(QDialog& dialog, const QString& question);
@@ -59,11 +59,12 @@ class DialogService {
     QWidget* mainWindow_;
     std::unique_ptr<ModalRunner> execRunner_;
     ModalRunner* runner_;
-    TFormErrorMessage* errorMessage_;
-    TFormOkMessage* okMessage_;
-    TFormDialogSetKeyConfig* keyConfig_;
-    TFormDebug* debug_;
-    TFormAbout* about_;
+    // Owned by the main window once made.
+    TFormErrorMessage* errorMessage_ = nullptr;
+    TFormOkMessage* okMessage_ = nullptr;
+    TFormDialogSetKeyConfig* keyConfig_ = nullptr;
+    TFormDebug* debug_ = nullptr;
+    TFormAbout* about_ = nullptr;
 };
 
 }  // namespace zorvel::shell

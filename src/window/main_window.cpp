@@ -250,11 +250,27 @@ void TFormMain::FormShow() {
     qApp->installEventFilter(hints_);
     PaintButtonFaces(*this, MainButtonImages(), kMainButtonCaptions);
     OfferRecovery();
+    buildOwedAfterPaint_ = PagesOwed();
+    if (buildOwedAfterPaint_) {
+        // A question asked above may have had the window painted already: it is painted again.
+        update();
+    }
     emit FirstShown();
-    // The pages put off are built as soon as the event loop takes over, before any input.
-    if (std::find(owed_.begin(), owed_.end(), true) != owed_.end()) {
+}
+
+bool TFormMain::PagesOwed() const {
+    return std::find(owed_.begin(), owed_.end(), true) != owed_.end();
+}
+
+// The window is painted before the pages put off are built; anything that reaches one of them
+// sooner builds it at once.
+bool TFormMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::UpdateRequest && buildOwedAfterPaint_) {
+        buildOwedAfterPaint_ = false;
         QTimer::singleShot(0, this, [this] { BuildOwedPages(); });
     }
+    return handled;
 }
 
 // Tabs shown or hidden while the pages were hidden get their room when the pages are shown again.

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/com_device_config.h"
@@ -122,7 +123,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void B_SaveToDeviceClick();
     void B_DefaultClick();
     QFileDialog& SaveDialog1();
-    TFormLogicalDisks& LogicalDisks() { return *LogicalDisks_; }
+    TFormLogicalDisks& LogicalDisks();
 
     // Findings (main_window_findings.cpp): the configuration on the pages against a file, and
     // every fault of every check, listed in one window whose rows go to their controls.
@@ -138,7 +139,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
 
     // The settings dialog (main_window_settings.cpp).
     void mnu_ConfigClick();
-    TDialogConfig& DialogConfig() { return *DialogConfig_; }
+    TDialogConfig& DialogConfig();
 
     // Printing the form (print/main_window_print.cpp): the print step, then the printer, the
     // preview or a PDF file. The configuration is only read.
@@ -158,11 +159,15 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     // before the first show (empty: none are kept or offered).
     void SetRecoveryFolder(const QString& folder);
 
+    // Pages put off at start-up that are not built yet (see owed_).
+    bool PagesOwed() const;
+
   signals:
     // The first show has run to its end.
     void FirstShown();
 
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -241,9 +246,11 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     QMenu* debugMenu_ = nullptr;
     bool shown_ = false;
     // At start-up with the defaults only the pages the first tab shows are built before the window
-    // is shown; the others are owed and built when the event loop first takes over, or as soon as
+    // is shown; the others are owed and built once the window has been painted, or as soon as
     // anything reaches them.
     bool deferPages_ = false;
+    // The owed pages are built on the turn of the event loop after the window's first paint.
+    bool buildOwedAfterPaint_ = false;
     // Until the first Create_All every page is owed: whatever reaches one first builds it.
     std::array<bool, pages::kPageCount> owed_ = [] {
         std::array<bool, pages::kPageCount> all;
@@ -266,7 +273,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     EditHistory history_;
     bool historyStarted_ = false;
     bool restoring_ = false;  // the pages are being rebuilt or redrawn by the window itself
-    model::T_ComDevice_Config lastState_{model::CurrentModel()};  // of the current state
+    // The configuration of the current state, from the history's start on.
+    std::optional<model::T_ComDevice_Config> lastState_;
     QString captionPath_;
     QString openedPath_;  // the file last opened or saved
     ConfigOrigin openedOrigin_ = ConfigOrigin::Defaults;

@@ -87,7 +87,7 @@ void TFormMain::SettleEdit() {
         return;
     }
     model::T_ComDevice_Config now = UnloadedConfig();
-    if (history_.Record(WrittenText(now), StepLabel(model::CompareConfigs(lastState_, now)))) {
+    if (history_.Record(WrittenText(now), StepLabel(model::CompareConfigs(*lastState_, now)))) {
         lastState_ = std::move(now);
         ShowEditState();
     }
@@ -108,7 +108,7 @@ void TFormMain::StartHistory(const QString& path, ConfigOrigin origin) {
     openedPath_ = path;
     openedOrigin_ = origin;
     lastState_ = UnloadedConfig();
-    history_.Reset(WrittenText(lastState_));
+    history_.Reset(WrittenText(*lastState_));
     historyStarted_ = true;
     if (editWatcher_ != nullptr) {
         editWatcher_->FieldSettled();
@@ -180,7 +180,7 @@ bool TFormMain::MayDropEdits() {
     }
     model::T_ComDevice_Config saved(model::CurrentModel());
     files::ReadBackWrittenText(history_.Saved(), saved);
-    const model::ConfigComparison comparison = model::CompareConfigs(saved, lastState_);
+    const model::ConfigComparison comparison = model::CompareConfigs(saved, *lastState_);
     const QString message = "Сохранить изменения конфигурации?";
     const QString against = openedPath_.isEmpty()
                                 ? QString("с конфигурацией \"по-умолчанию\"")

@@ -78,7 +78,6 @@ void TFormMain::BuildFileCommands() {
     fileList_ = new OpenFileListView(controls, [this](const QString& path, bool encrypted) {
         return OpenListFile(path, encrypted);
     });
-    LogicalDisks_ = new TFormLogicalDisks(this);
 
     // Each command has a button and a menu item.
     const struct {

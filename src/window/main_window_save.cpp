@@ -89,16 +89,25 @@ bool TFormMain::SaveConfiguration() {
     return true;
 }
 
+// Made when first needed, as the other dialogs.
+TFormLogicalDisks& TFormMain::LogicalDisks() {
+    if (LogicalDisks_ == nullptr) {
+        LogicalDisks_ = new TFormLogicalDisks(this);
+    }
+    return *LogicalDisks_;
+}
+
 void TFormMain::B_SaveToDeviceClick() {
     UnLoad_All();
     if (!Check_All(false)) {
         return;
     }
-    LogicalDisks_->FormShow();
-    if (dialogs_->Run(*LogicalDisks_, LogicalDisks_->windowTitle()) != TFormLogicalDisks::kChoose) {
+    TFormLogicalDisks& disks = LogicalDisks();
+    disks.FormShow();
+    if (dialogs_->Run(disks, disks.windowTitle()) != TFormLogicalDisks::kChoose) {
         return;
     }
-    const QString root = LogicalDisks_->ChosenRoot();
+    const QString root = disks.ChosenRoot();
     if (root.isEmpty()) {
         return;
     }

@@ -10,6 +10,16 @@
 namespace zorvel::window {
 
 void TFormMain::BuildDialogConfig() {
+    if (auto* button = findChild<QPushButton*>("B_Config")) {
+        connect(button, &QPushButton::clicked, this, &TFormMain::mnu_ConfigClick);
+    }
+}
+
+// Made when first needed: start-up does not wait for a dialog the user may never open.
+TDialogConfig& TFormMain::DialogConfig() {
+    if (DialogConfig_ != nullptr) {
+        return *DialogConfig_;
+    }
     TDialogConfig::Actions actions{
         .showHints = [this](bool shown) { hints_->SetHintsShown(shown); },
         .reloadReader =
@@ -21,14 +31,13 @@ void TFormMain::BuildDialogConfig() {
             },
     };
     DialogConfig_ = new TDialogConfig(this, settings_, std::move(actions));
-    if (auto* button = findChild<QPushButton*>("B_Config")) {
-        connect(button, &QPushButton::clicked, this, &TFormMain::mnu_ConfigClick);
-    }
+    return *DialogConfig_;
 }
 
 void TFormMain::mnu_ConfigClick() {
-    DialogConfig_->FormShow();
-    dialogs_->Run(*DialogConfig_, DialogConfig_->windowTitle());
+    TDialogConfig& dialog = DialogConfig();
+    dialog.FormShow();
+    dialogs_->Run(dialog, dialog.windowTitle());
 }
 
 }  // namespace zorvel::window

@@ -185,18 +185,7 @@ int OpenFileListView::SortDirection() {
 
 OpenFileListView::OpenFileListView(OpenListControls controls,
                                    std::function<bool(const QString&, bool)> open)
-    : QObject(controls.list),
-      controls_(controls),
-      open_(std::move(open)),
-      preview_(model::CurrentModel()) {
-    images_ = {QIcon(DrawImage(PlainFile)), QIcon(DrawImage(EncryptedFile)),
-               QIcon(DrawImage([](QPainter& p) {
-                   Triangle(p, true, QColor(150, 150, 150), 1, 6);
-                   Triangle(p, false, QColor(150, 150, 150), 9, 6);
-               })),
-               QIcon(DrawImage([](QPainter& p) { Triangle(p, true, kHotLight, 4, 8); })),
-               QIcon(DrawImage([](QPainter& p) { Triangle(p, false, kHotLight, 4, 8); }))};
-
+    : QObject(controls.list), controls_(controls), open_(std::move(open)) {
     QTreeWidget& list = *controls_.list;
     list.setRootIsDecorated(false);
     list.setItemsExpandable(false);
@@ -206,26 +195,12 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.setSortingEnabled(false);
     list.setAutoScroll(false);
-    list.setIconSize(QSize(kImageSize, kImageSize));
-    list.setFont(PixelFont("Courier New", 19, kBold));
-    QPalette palette = list.palette();
-    palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::Highlight));
-    // The selection stays visible while the list does not have the focus.
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    list.setPalette(palette);
-    list.setItemDelegate(new GridLineDelegate(&list));
     OnFocusChange(list, [&list](bool entered) {
         HighlightControl(list, entered ? HighlightMode::Focused : HighlightMode::Normal);
     });
-    list.setHeaderLabels({"", "Псевдоним", "Идентификатор", "Файл"});
-    list.headerItem()->setTextAlignment(kIdentifierColumn, Qt::AlignCenter);
     list.header()->setSectionsClickable(true);
     list.header()->setSectionsMovable(false);
     list.header()->setStretchLastSection(false);
-    SetHeaderImages(-1, kUnsorted);
 
     controls_.position->setFont(PixelFont("Arial", 27, kBold));
     controls_.position->setAlignment(Qt::AlignCenter);
@@ -264,6 +239,36 @@ OpenFileListView::OpenFileListView(OpenListControls controls,
                      [this] { TimerTestListConfigTimer(); });
 }
 
+// The list's images, font and headings are made when it is first filled: measuring them would
+// lengthen every start, and most starts never show the list.
+void OpenFileListView::Dress() {
+    if (dressed_) {
+        return;
+    }
+    dressed_ = true;
+    images_ = {QIcon(DrawImage(PlainFile)), QIcon(DrawImage(EncryptedFile)),
+               QIcon(DrawImage([](QPainter& p) {
+                   Triangle(p, true, QColor(150, 150, 150), 1, 6);
+                   Triangle(p, false, QColor(150, 150, 150), 9, 6);
+               })),
+               QIcon(DrawImage([](QPainter& p) { Triangle(p, true, kHotLight, 4, 8); })),
+               QIcon(DrawImage([](QPainter& p) { Triangle(p, false, kHotLight, 4, 8); }))};
+    QTreeWidget& list = *controls_.list;
+    list.setIconSize(QSize(kImageSize, kImageSize));
+    list.setFont(PixelFont("Courier New", 19, kBold));
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Text, palette.color(QPalette::Active, QPalette::Highlight));
+    // The selection stays visible while the list does not have the focus.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    list.setPalette(palette);
+    list.setItemDelegate(new GridLineDelegate(&list));
+    list.setHeaderLabels({"", "Псевдоним", "Идентификатор", "Файл"});
+    list.headerItem()->setTextAlignment(kIdentifierColumn, Qt::AlignCenter);
+}
+
 void OpenFileListView::SetHeaderImages(int sortedColumn, Image image) {
     for (int column = 0; column < kColumnCount; ++column) {
         controls_.list->headerItem()->setIcon(column,
@@ -272,6 +277,7 @@ void OpenFileListView::SetHeaderImages(int sortedColumn, Image image) {
 }
 
 void OpenFileListView::OpenFileList(const QString& folder) {
+    Dress();
     controls_.list->clear();
     firstPendingRow_ = 0;
     SetHeaderImages(-1, kUnsorted);
@@ -316,10 +322,13 @@ void OpenFileListView::TestNormalFile(QTreeWidgetItem& item, bool readable) {
     std::string identifier;
     try {
         files::SharedConfigText().SetText(files::ReadFileBlocks(LocalPath(PathOf(folder_, item))));
-        files::LoadFormFromFile(preview_, "");
-        alias = preview_.ParamText(model::cmd::oa, 0, 1);
-        if (preview_.HasParam(model::cmd::gi)) {
-            identifier = preview_.ParamText(model::cmd::gi, 0, 1);
+        if (!preview_) {
+            preview_.emplace(model::CurrentModel());
+        }
+        files::LoadFormFromFile(*preview_, "");
+        alias = preview_->ParamText(model::cmd::oa, 0, 1);
+        if (preview_->HasParam(model::cmd::gi)) {
+            identifier = preview_->ParamText(model::cmd::gi, 0, 1);
             files::FormatGroups(identifier, files::kHexDigits, '-', '0', 4, -12, true);
         }
     } catch (const files::FileReadError&) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "model/com_device_config.h"
 #include "window/shell_kit.h"
@@ -85,14 +86,17 @@ class OpenFileListView : public QObject {
     void ReadItem(QTreeWidgetItem& item, bool readable);
     void SetPosition();
     void SetHeaderImages(int sortedColumn, Image image);
+    void Dress();
 
     OpenListControls controls_;
     std::function<bool(const QString&, bool)> open_;
-    model::T_ComDevice_Config preview_;
+    // Where the list reads a file's details; made for the first file read.
+    std::optional<model::T_ComDevice_Config> preview_;
     QString folder_;
     // Entries above this row of the list's order are all read.
     int firstPendingRow_ = 0;
     std::array<QIcon, 5> images_;
+    bool dressed_ = false;
 };
 
 }  // namespace zorvel::window

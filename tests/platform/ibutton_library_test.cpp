@@ -71,6 +71,27 @@ TEST_F(ReaderLibrary, AMissingLibraryIsSilent) {
     EXPECT_EQ(Tmex().port, 3);
 }
 
+// A load put off happens when the reader is first asked for: a library removed before then is not
+// loaded, one still there is, and an unload before then forgets it.
+TEST_F(ReaderLibrary, ALoadPutOffHappensWhenTheReaderIsFirstAskedFor) {
+    LoadTMEXWhenUsed(6, kName, {Folder().path()});
+    ASSERT_TRUE(Folder().rename(kName, "moved.so"));
+    EXPECT_FALSE(Tmex().loaded);
+    EXPECT_EQ(Tmex().port, 6);
+    ASSERT_TRUE(Folder().rename("moved.so", kName));
+    EXPECT_FALSE(Tmex().loaded);
+
+    LoadTMEXWhenUsed(8, kName, {Folder().path()});
+    const TmexState& reader = Tmex();
+    ASSERT_TRUE(reader.loaded);
+    EXPECT_EQ(reader.entry.TMExtendedStartSession(8, 5, nullptr), 108);
+
+    LoadTMEXWhenUsed(9, kName, {Folder().path()});
+    UnloadTMEX();
+    EXPECT_FALSE(Tmex().loaded);
+    EXPECT_EQ(Tmex().entry.TMNext, nullptr);
+}
+
 TEST_F(ReaderLibrary, NeverLoadsFromTheCurrentFolderOrByAPath) {
     QDir::setCurrent(Folder().path());
     EXPECT_FALSE(LoadTMEX(0, kName, {}));

@@ -117,9 +117,9 @@ void PageCommon::Create_Common() {
     }
     nextGroupTop_ = top;
     if (ModelHas(cmd::ua)) {
-        // A missing library is not reported.
-        platform::LoadTMEX(static_cast<std::uint16_t>(Host().Settings().PortTM),
-                           Host().Settings().TmexLibrary);
+        // A missing library is not reported; it is loaded when the reader is first used.
+        platform::LoadTMEXWhenUsed(static_cast<std::uint16_t>(Host().Settings().PortTM),
+                                   Host().Settings().TmexLibrary);
     }
 }
 

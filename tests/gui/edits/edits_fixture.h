@@ -11,6 +11,7 @@
 #include "gui/find_control.h"
 #include "gui/open/save_fixture.h"
 #include "gui/random_config.h"
+#include "gui/settled_start.h"
 #include "shell/form_question.h"
 #include "window/edits/recovery_file.h"
 
@@ -24,7 +25,7 @@ class EditsTest : public SaveTest {
         main_->Dialogs().SetRunner(&runner_);
         main_->SetRecoveryFolder(RecoveryFolder());
         main_->show();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(testing::SettleStart(*main_));
         main_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(main_.get()));
         return *main_;

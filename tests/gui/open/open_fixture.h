@@ -21,6 +21,7 @@
 #include "files/config_writer.h"
 #include "files/model_switch.h"
 #include "files/text_routines.h"
+#include "gui/settled_start.h"
 #include "model/com_device_config.h"
 #include "model/commands.h"
 #include "shell/dialog_service.h"
@@ -121,7 +122,7 @@ class OpenTest : public ::testing::Test {
         main_ = std::make_unique<TFormMain>(settings_, arguments);
         main_->Dialogs().SetRunner(&runner_);
         main_->show();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(testing::SettleStart(*main_));
         return *main_;
     }
 

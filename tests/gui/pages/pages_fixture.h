@@ -14,6 +14,7 @@
 #include "files/config_text_buffer.h"
 #include "files/model_switch.h"
 #include "gui/find_control.h"
+#include "gui/settled_start.h"
 #include "model/com_device_config.h"
 #include "model/current_model.h"
 #include "shell/reg_device.h"
@@ -44,7 +45,7 @@ class PagesTest : public ::testing::Test {
         main_ = std::make_unique<window::TFormMain>(settings_, QStringList{});
         main_->Dialogs().SetRunner(&runner_);
         main_->show();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(window::testing::SettleStart(*main_));
         main_->Config().Rebuild(m);
         main_->Redraw_All();
         return *main_;

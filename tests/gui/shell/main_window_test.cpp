@@ -19,6 +19,7 @@
 
 #include "editors/editor_hooks.h"
 #include "files/config_text_buffer.h"
+#include "gui/settled_start.h"
 #include "gui/shell/scripted_runner.h"
 #include "model/commands.h"
 #include "shell/button_face.h"
@@ -44,6 +45,7 @@ class MainWindowTest : public ::testing::Test {
         main_->show();
         QApplication::setActiveWindow(main_.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+        ASSERT_TRUE(testing::SettleStart(*main_));
     }
 
     void TearDown() override {

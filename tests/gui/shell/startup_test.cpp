@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gui/settled_start.h"
 #include "gui/shell/qt_print.h"
 
 #include <QComboBox>
@@ -60,7 +61,7 @@ TEST(StartUp, FileDialogsAreMadeWhenFirstNeeded) {
 }
 
 // With the defaults only the first tab's pages are built before the window shows; a tab clicked
-// before the rest are built is built at once, and the rest follow as soon as the event loop runs,
+// before the rest are built is built at once, and the rest follow once the window has been painted,
 // giving the configuration a build of every page gives and no mark of an edit.
 TEST(StartUp, PagesBehindTheFirstTabAreBuiltBeforeTheUserReachesThem) {
     QTemporaryDir dir;
@@ -85,7 +86,7 @@ TEST(StartUp, PagesBehindTheFirstTabAreBuiltBeforeTheUserReachesThem) {
     EXPECT_GT(grid->rowCount(), 1);
     EXPECT_EQ(main.findChild<QComboBox*>("CB_KEY_CryMode"), nullptr);
 
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testing::SettleStart(main));
     EXPECT_NE(main.findChild<QComboBox*>("CB_KEY_CryMode"), nullptr);
     // The pages built late change nothing: the click ended no edit.
     EXPECT_FALSE(main.windowTitle().startsWith("* ")) << main.windowTitle().toStdString();

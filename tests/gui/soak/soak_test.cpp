@@ -19,6 +19,7 @@
 #include "editors/edit_grid.h"
 #include "editors/list_editors.h"
 #include "editors/popup_editor.h"
+#include "files/model_detection.h"
 #include "gui/open/save_fixture.h"
 #include "gui/pages/grid_actions.h"
 #include "gui/random_config.h"
@@ -63,6 +64,7 @@ bool HasBlockingFault(model::T_ComDevice_Config& config) {
 // as after opening, has no fault that stops a save.
 std::string SavableText(model::ModelNumber m, std::mt19937& rng) {
     const model::ScopedCurrentModel current(m);
+    // A device type that another model's files carry would open as that model.
     for (int attempt = 0;; ++attempt) {
         model::T_ComDevice_Config config(m);
         if (config.HasParam(model::cmd::password)) {
@@ -82,7 +84,8 @@ std::string SavableText(model::ModelNumber m, std::mt19937& rng) {
         model::T_ComDevice_Config opened(m);
         files::LoadDetachedFromText(text, opened);
         rules::OpenedAndUnloaded(opened);
-        if (attempt >= 50 || !HasBlockingFault(opened)) {
+        if (attempt >= 50 ||
+            (files::DetectModelFromText(text, m) == m && !HasBlockingFault(opened))) {
             return text;
         }
     }
@@ -156,8 +159,7 @@ class SoakTest : public SaveTest {
     }
 
     // Picks another item of a random list cell; false when the sheet has none.
-    bool PickInAList(QWidget& sheet, std::mt19937& rng, QString& done,
-                     std::function<void()>& undo) {
+    bool PickInAList(QWidget& sheet, std::mt19937& rng, QString& done) {
         struct Cell {
             editors::TEditSG* grid;
             int col;
@@ -218,13 +220,11 @@ class SoakTest : public SaveTest {
                    .arg(cell.col)
                    .arg(cell.row)
                    .arg(item);
-        undo = [pick, was] { pick([was](editors::TEditLB&) { return was; }); };
         return true;
     }
 
     // Clicks a random check box of the sheet; false when it has none.
-    static bool ClickACheckBox(QWidget& sheet, std::mt19937& rng, QString& done,
-                               std::function<void()>& undo) {
+    static bool ClickACheckBox(QWidget& sheet, std::mt19937& rng, QString& done) {
         std::vector<QCheckBox*> boxes;
         for (auto* box : sheet.findChildren<QCheckBox*>()) {
             // The servers' "=" tick follows their values at every opening: taken off over equal
@@ -240,31 +240,29 @@ class SoakTest : public SaveTest {
         }
         QCheckBox* box =
             boxes[std::uniform_int_distribution<std::size_t>(0, boxes.size() - 1)(rng)];
-        const auto click = [box] {
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-            QCoreApplication::processEvents();
-        };
-        click();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QCoreApplication::processEvents();
         done = box->objectName();
-        undo = click;
         return true;
     }
 
-    // One edit on the sheet, the way back when it leaves a fault that stops the save.
+    // One edit on the sheet, taken back with the program's undo when it leaves a fault that stops
+    // the save: picking the item shown before may not give back a value the list does not offer.
     void EditSomething(QWidget& sheet, std::mt19937& rng, QStringList& edits) {
         QString done;
-        std::function<void()> undo;
         const bool listFirst = std::bernoulli_distribution(0.8)(rng);
-        const bool edited =
-            listFirst
-                ? PickInAList(sheet, rng, done, undo) || ClickACheckBox(sheet, rng, done, undo)
-                : ClickACheckBox(sheet, rng, done, undo) || PickInAList(sheet, rng, done, undo);
+        const bool edited = listFirst
+                                ? PickInAList(sheet, rng, done) || ClickACheckBox(sheet, rng, done)
+                                : ClickACheckBox(sheet, rng, done) || PickInAList(sheet, rng, done);
         if (!edited) {
             return;
         }
         main_->UnLoad_All();
         if (HasBlockingFault(main_->Config())) {
-            undo();
+            QTest::keyClick(main_.get(), Qt::Key_Z, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            main_->UnLoad_All();
+            EXPECT_FALSE(HasBlockingFault(main_->Config())) << "undo left the fault";
             done += " (taken back)";
         }
         edits << sheet.objectName() + ": " + done;

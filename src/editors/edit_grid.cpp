@@ -123,6 +123,22 @@ TEditSG::~TEditSG() {
     }
 }
 
+void TEditSG::Reset() {
+    for (PopupEditor* popup : findChildren<PopupEditor*>(Qt::FindDirectChildrenOnly)) {
+        popup->OnHide = nullptr;
+        delete popup;
+    }
+    columns_.clear();
+    texts_.clear();
+    cellEditors_.clear();
+    setRowCount(0);
+    setColumnCount(0);
+    EditAccepted = false;
+    LastMousePos = {};
+    SetRowCount(kStringGridDefaultCount);
+    SetColCount(kStringGridDefaultCount);
+}
+
 int TEditSG::RowCount() const {
     return static_cast<int>(texts_.size());
 }
@@ -276,6 +292,13 @@ void TEditSG::SetDefaultRowHeight(int height) {
 void TEditSG::SetScrollBars(bool horizontal, bool vertical) {
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TEditSG::LayOutNow() {
+    updateGeometries();
+    // Qt shows or hides a scroll bar in a queued call after its range changes.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    updateGeometries();
 }
 
 void TEditSG::SetChecksFromCell(int col, int row, TEditCLB* checkList) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -70,15 +69,11 @@ QString ShownValue(const QWidget& w) {
     return value.join(';');
 }
 
-// Two differences between a start and a change of model that come from the start itself, not
-// from keeping controls: the recipients grid takes its columns from the configuration the start
-// has when it builds the page, and the keys grid's scroll bar is sized before its last row shows.
+// A difference between a start and a change of model that comes from the start itself, not from
+// keeping controls: the recipients grid takes its columns from the configuration the start has
+// when it builds the page.
 bool KnownToDiffer(const QWidget& w) {
-    const QString& name = w.objectName();
-    const QWidget* parent = w.parentWidget();
-    return name == "SG_SMS" ||
-           (qobject_cast<const QScrollBar*>(&w) != nullptr && parent != nullptr &&
-            parent->parentWidget() != nullptr && parent->parentWidget()->objectName() == "SG_Keys");
+    return w.objectName() == "SG_SMS";
 }
 
 // The tab row with its captions, and every widget of the shown tabs that shows on its sheet: where

@@ -59,6 +59,12 @@ class FixedCellHeader : public QHeaderView {
     }
 
   protected:
+    // The pages size the fixed row and column themselves; measuring the model's labels would lay
+    // out a text for every row each time the grid is laid out.
+    QSize sectionSizeFromContents(int) const override {
+        return {minimumSectionSize(), minimumSectionSize()};
+    }
+
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         const QRect cell =
             rect.adjusted(0, 0, -TEditSG::GridLineWidth(), -TEditSG::GridLineWidth());

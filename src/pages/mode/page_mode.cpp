@@ -87,10 +87,14 @@ void PageMode::Create_Mode() {
     ShowTabByModel();
     const bool hasSims = ModelHas(cmd::cm);
     QWidget& home = hasSims ? Sheet() : Host().SheetOf(PageId::Common);
-    // The controls are kept while they stand on the same sheet and, on "Общие", still follow
-    // the controls of that page, as a build after them would place them.
-    const bool stays = ShapeStays({hasSims});
-    if (!c_ || !stays || home.children().constLast() != c_->general) {
+    // The controls are kept and, when the sheet changes, moved; they stay the last on their
+    // sheet, as a build after the page "Общие" would place them.
+    if (c_ && c_->general->parentWidget() != &home) {
+        for (QWidget* group : {c_->konvert, c_->guard, c_->general}) {
+            group->setParent(&home);
+        }
+    }
+    if (!c_ || home.children().constLast() != c_->general) {
         BuildControls(home);
     }
     SetModelTexts();

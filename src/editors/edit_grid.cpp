@@ -59,6 +59,12 @@ class FixedCellHeader : public QHeaderView {
     }
 
   protected:
+    // The pages size the fixed row and column themselves; measuring the model's labels would lay
+    // out a text for every row each time the grid is laid out.
+    QSize sectionSizeFromContents(int) const override {
+        return {minimumSectionSize(), minimumSectionSize()};
+    }
+
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         const QRect cell =
             rect.adjusted(0, 0, -TEditSG::GridLineWidth(), -TEditSG::GridLineWidth());
@@ -121,6 +127,22 @@ TEditSG::~TEditSG() {
     for (PopupEditor* popup : findChildren<PopupEditor*>()) {
         popup->OnHide = nullptr;
     }
+}
+
+void TEditSG::Reset() {
+    for (PopupEditor* popup : findChildren<PopupEditor*>(Qt::FindDirectChildrenOnly)) {
+        popup->OnHide = nullptr;
+        delete popup;
+    }
+    columns_.clear();
+    texts_.clear();
+    cellEditors_.clear();
+    setRowCount(0);
+    setColumnCount(0);
+    EditAccepted = false;
+    LastMousePos = {};
+    SetRowCount(kStringGridDefaultCount);
+    SetColCount(kStringGridDefaultCount);
 }
 
 int TEditSG::RowCount() const {
@@ -276,6 +298,13 @@ void TEditSG::SetDefaultRowHeight(int height) {
 void TEditSG::SetScrollBars(bool horizontal, bool vertical) {
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TEditSG::LayOutNow() {
+    updateGeometries();
+    // Qt shows or hides a scroll bar in a queued call after its range changes.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    updateGeometries();
 }
 
 void TEditSG::SetChecksFromCell(int col, int row, TEditCLB* checkList) {

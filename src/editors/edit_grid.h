@@ -40,6 +40,11 @@ class TEditSG : public QTableWidget, public EditedGrid {
     TEditSG(model::T_ComDevice_Config& config, QTableWidget* templateGrid);
     ~TEditSG() override;
 
+    // Back to what a new grid shows, for a page that builds it again for another model: no
+    // popups, empty cells, five rows and columns with the first cell current, scrolled to the top.
+    // Place, font, row height and the descendant's own settings stay.
+    void Reset();
+
     // The configuration the grid shows; not owned.
     model::T_ComDevice_Config& Config;
     // The page's marker for PrepareEditor: 2 loops, 1 keys, 0 the others.
@@ -83,6 +88,9 @@ class TEditSG : public QTableWidget, public EditedGrid {
     void SetDefaultRowHeight(int height);
     static constexpr int GridLineWidth() { return 1; }
     void SetScrollBars(bool horizontal, bool vertical);
+    // Shows or hides the scroll bars and places the title row and column now, as the rows and
+    // widths stand, rather than when the grid is next shown.
+    void LayOutNow();
 
     // Sets the check marks of a check-list editor for a cell before its popup opens.
     virtual void SetChecksFromCell(int col, int row, TEditCLB* checkList);

@@ -23,6 +23,18 @@ Grid* MakePageGrid(model::T_ComDevice_Config& config, QWidget& sheet, const char
     return editors::ReplacePlaceholder<Grid>(config, placeholder);
 }
 
+// The grid an earlier build made, reset and placed at geometry, or a new one when there is none.
+template <class Grid>
+Grid* ReusePageGrid(Grid* built, model::T_ComDevice_Config& config, QWidget& sheet,
+                    const char* name, const QRect& geometry) {
+    if (built == nullptr) {
+        return MakePageGrid<Grid>(config, sheet, name, geometry);
+    }
+    built->Reset();
+    built->setGeometry(geometry);
+    return built;
+}
+
 // The grid's height with every row in view.
 int GridRowsHeight(const editors::TEditSG& grid);
 

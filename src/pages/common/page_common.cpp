@@ -28,7 +28,8 @@ namespace zorvel::pages {
 namespace cmd = model::cmd;
 using shell::InputFilter;
 
-// The controls of the page, rebuilt by a Create_Common for a model of another shape.
+// The controls of the page, made by the first Create_Common; a model of another shape makes the
+// password row again.
 struct CommonControls {
     QFrame* panel = nullptr;
     Row key, keyOld, password;
@@ -37,13 +38,6 @@ struct CommonControls {
     QGroupBox* balance = nullptr;
     std::array<Row, 2> request, period, threshold;
     QLabel* balanceSeparator = nullptr;
-
-    // Deletes the controls of an earlier build; the sheets own them otherwise.
-    void DeleteWidgets() {
-        delete panel;
-        delete phones;
-        delete balance;
-    }
 };
 
 namespace {
@@ -123,21 +117,33 @@ void PageCommon::Create_Common() {
     }
 }
 
-// Replaces the controls of an earlier build; the group builders place them.
+// Makes the controls on the first build; the group builders place them. On another model only
+// what differs is made again: the password row (its caption and what it accepts) and the
+// thresholds' length.
 void PageCommon::BuildControls() {
-    const bool stays =
-        ShapeStays({ModelHas(cmd::cm), model::ParamLimit(cmd::ct, 1, model::kLimitMax)});
+    const int thresholdMax = model::ParamLimit(cmd::ct, 1, model::kLimitMax);
+    const bool stays = ShapeStays({ModelHas(cmd::cm), thresholdMax});
     if (c_ && stays) {
         return;
     }
+    const int thresholdLength = std::max(1, DigitCount(thresholdMax));
     if (c_) {
-        c_->DeleteWidgets();
+        for (QWidget* control : {static_cast<QWidget*>(c_->password.caption), c_->password.editor,
+                                 static_cast<QWidget*>(c_->password.back)}) {
+            delete control;
+        }
+        MakePasswordRow();
+        // The row takes its place after the key rows again, as on a first build.
+        QWidget::setTabOrder(c_->keyOld.editor, c_->password.editor);
+        for (const Row& threshold : c_->threshold) {
+            EditOf(threshold).setMaxLength(thresholdLength);
+        }
+        return;
     }
     c_ = std::make_unique<CommonControls>();
     c_->panel = new QFrame(&Sheet());
     c_->panel->setObjectName("Panel_Common");
     c_->panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    const bool remote = ModelHas(cmd::cm);
     QWidget& panel = *c_->panel;
     c_->key = MakeRow(
         *this, MakeMaskedEdit(panel, "E_Common_KEY", kKeyEditWidth, 32, InputFilter::TextSpace),
@@ -145,17 +151,13 @@ void PageCommon::BuildControls() {
     c_->keyOld = MakeRow(
         *this, MakeMaskedEdit(panel, "E_Common_KEYOld", kKeyEditWidth, 32, InputFilter::TextSpace),
         kKeyOldCaption);
-    c_->password = MakeRow(*this,
-                           MakeMaskedEdit(panel, "E_Common_Password", kKeyEditWidth / 2, 5,
-                                          remote ? InputFilter::Text : InputFilter::Digital),
-                           remote ? kRemotePasswordCaption : kAdminPasswordCaption);
+    MakePasswordRow();
 
     c_->phones = MakeGroup(Sheet(), "GB_Common_PhoneNumber",
                            "Номера используемых SIM-карт (для справки, прибором в работе не "
                            "используются)",
                            105);
     c_->balance = MakeGroup(Sheet(), "GB_Common_Balance", "Контроль баланса", 107);
-    const int thresholdMax = model::ParamLimit(cmd::ct, 1, model::kLimitMax);
     for (int n = 0; n < 2; ++n) {
         c_->phone[n] = MakeRow(
             *this,
@@ -170,10 +172,20 @@ void PageCommon::BuildControls() {
             kSim[n].periodCaption, "  час.", kSim[n].periodUpDown);
         c_->threshold[n] =
             MakeRow(*this,
-                    *MakeEdit(group, kSim[n].threshold, kThresholdEditWidth,
-                              std::max(1, DigitCount(thresholdMax)), InputFilter::Digital),
+                    *MakeEdit(group, kSim[n].threshold, kThresholdEditWidth, thresholdLength,
+                              InputFilter::Digital),
                     kThresholdCaption, "  единиц тарификации", kSim[n].thresholdUpDown);
     }
+}
+
+// The remote control password of the models with SIM cards takes text, the administrator's
+// digits.
+void PageCommon::MakePasswordRow() {
+    const bool remote = ModelHas(cmd::cm);
+    c_->password = MakeRow(*this,
+                           MakeMaskedEdit(*c_->panel, "E_Common_Password", kKeyEditWidth / 2, 5,
+                                          remote ? InputFilter::Text : InputFilter::Digital),
+                           remote ? kRemotePasswordCaption : kAdminPasswordCaption);
 }
 
 int PageCommon::Create_CommonMain(bool show, int top, int width) {

@@ -37,6 +37,7 @@ class PageCommon : public Page {
 
   private:
     void BuildControls();
+    void MakePasswordRow();
 
     std::unique_ptr<CommonControls> c_;
     int captionColumn_ = 0;

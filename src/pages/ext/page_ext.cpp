@@ -29,7 +29,7 @@ namespace zorvel::pages {
 
 namespace cmd = model::cmd;
 
-// The controls of the page, rebuilt by every Create_EXT.
+// The controls of the page, made by its first Create_EXT.
 struct ExtControls {
     QGroupBox* update = nullptr;
     QCheckBox* updateAuto = nullptr;
@@ -49,12 +49,6 @@ struct ExtControls {
     QGroupBox* expanders = nullptr;
     editors::TExtenderSG* grid = nullptr;
     QLabel* noExpanders = nullptr;
-
-    void DeleteWidgets() {
-        for (QGroupBox* group : {update, rs485, im18, expanders}) {
-            delete group;
-        }
-    }
 };
 
 namespace {
@@ -115,7 +109,10 @@ PageEXT::PageEXT(PageHost& host) : Page(host, PageId::EXT, "Tab_EXT", "Расш�
 PageEXT::~PageEXT() = default;
 
 void PageEXT::Create_EXT() {
-    BuildControls();
+    // The controls are the same on every model: made once, then filled and placed again.
+    if (!c_) {
+        BuildControls();
+    }
     ShowTabByModel();
     if (!TabShown(PageId::EXT)) {
         return;
@@ -131,11 +128,7 @@ void PageEXT::Create_EXT() {
     PlaceExpanderGroup(y + kGroupGap, width);
 }
 
-// Replaces the controls of an earlier build.
 void PageEXT::BuildControls() {
-    if (c_) {
-        c_->DeleteWidgets();
-    }
     c_ = std::make_unique<ExtControls>();
     ExtControls& c = *c_;
     QWidget& sheet = Sheet();
@@ -251,6 +244,7 @@ void PageEXT::FillChannelLists() {
     const QString bus = Quoted("Кворла-485");
     first.clear();
     second.clear();
+    first.setEnabled(ModelHas(cmd::rf) || !ModelHasIndexed(cmd::mr));
     first.addItem(off);
     second.addItem(off);
     if (ModelHas(cmd::rf)) {
@@ -260,7 +254,6 @@ void PageEXT::FillChannelLists() {
     } else if (ModelHasIndexed(cmd::mr)) {
         first.addItem(bus);
         second.addItem(bus);
-        first.setEnabled(false);
         first.setCurrentIndex(0);
     }
     PaintCombo(first, QPalette::Button);
@@ -280,10 +273,15 @@ void PageEXT::PlaceExpanderGroup(int top, int width) {
                      height - kGroupInnerTop - kRowGap);
     c.noExpanders->setGeometry(area);
 
-    auto* placeholder = new QTableWidget(c.expanders);
-    placeholder->setObjectName("SG_Extender");
-    placeholder->setGeometry(area);
-    c.grid = editors::ReplacePlaceholder<editors::TExtenderSG>(Host().Config(), placeholder);
+    if (c.grid != nullptr) {
+        c.grid->Reset();
+        c.grid->setGeometry(area);
+    } else {
+        auto* placeholder = new QTableWidget(c.expanders);
+        placeholder->setObjectName("SG_Extender");
+        placeholder->setGeometry(area);
+        c.grid = editors::ReplacePlaceholder<editors::TExtenderSG>(Host().Config(), placeholder);
+    }
     editors::TExtenderSG& grid = *c.grid;
     shell::SetHelp(grid, 1410);
     grid.SetRowCount(model::ExpanderCount() + 1);
@@ -321,6 +319,7 @@ void PageEXT::PlaceExpanderGroup(int top, int width) {
         }
     }
     grid.SetScrollBars(false, true);
+    grid.LayOutNow();
 }
 
 void PageEXT::Redraw_EXT() {

@@ -29,7 +29,7 @@ using rules::kGsmPhoneColumn;
 using rules::kGsmPhoneCount;
 using rules::kGsmTypeColumn;
 
-// The controls of the page, rebuilt by every Create_GSM; they stand on one panel over the sheet.
+// The controls of the page, made by its first Create_GSM; they stand on one panel over the sheet.
 struct GsmControls {
     QWidget* panel = nullptr;
     Row dataMode, protocol;
@@ -74,9 +74,15 @@ void PageGSM::Create_GSM() {
         return;
     }
     shell::SetHelp(Sheet(), 1000);
-    BuildControls();
+    // The controls are the same on every model with the page: made once, then filled and placed
+    // again, the grid reset.
+    const bool kept = c_ != nullptr;
+    if (!kept) {
+        BuildControls();
+    }
     SetRowHelp(c_->dataMode, 1011);
     SetRowHelp(c_->protocol, 1012);
+    c_->DataModeCombo().clear();
     for (int n = 1; n <= model::GsmDataModeCount(); ++n) {
         c_->DataModeCombo().addItem(
             editors::ShortText(shell::ToQString(model::GsmDataModeText(model::GsmDataModeAt(n)))));
@@ -86,11 +92,18 @@ void PageGSM::Create_GSM() {
     int y = kGroupGap;
     y += PlaceAligned(c_->dataMode, kGroupInnerLeft, y, column) + kRowGap;
     y += PlaceAligned(c_->protocol, kGroupInnerLeft, y, column) + 2 * kRowGap;
-    auto* placeholder = new QTableWidget(c_->panel);
-    placeholder->setObjectName("SG_GSM");
-    placeholder->setGeometry(kGroupInnerLeft, y, width - 2 * kGroupInnerLeft, 0);
-    placeholder->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
-    c_->grid = editors::ReplacePlaceholder<TGsmSG>(Host().Config(), placeholder);
+    const QRect gridPlace(kGroupInnerLeft, y, width - 2 * kGroupInnerLeft, 0);
+    if (kept) {
+        c_->grid->Reset();
+        c_->grid->setGeometry(gridPlace);
+    } else {
+        auto* placeholder = new QTableWidget(c_->panel);
+        placeholder->setObjectName("SG_GSM");
+        placeholder->setGeometry(gridPlace);
+        placeholder->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+        c_->grid = editors::ReplacePlaceholder<TGsmSG>(Host().Config(), placeholder);
+        TrackFocus(*c_->grid);
+    }
     BuildGrid();
     c_->panel->setGeometry(kPageMargin, kPageMargin, width,
                            c_->grid->geometry().bottom() + kGroupGap);
@@ -98,9 +111,6 @@ void PageGSM::Create_GSM() {
 }
 
 void PageGSM::BuildControls() {
-    if (c_) {
-        delete c_->panel;
-    }
     c_ = std::make_unique<GsmControls>();
     c_->panel = new QWidget(&Sheet());
     c_->panel->setObjectName("Panel_GSM");
@@ -118,7 +128,6 @@ void PageGSM::BuildControls() {
 void PageGSM::BuildGrid() {
     TGsmSG& grid = *c_->grid;
     shell::SetHelp(grid, 1020);
-    TrackFocus(grid);
     grid.PhoneTypeBackground = [](int storedType) {
         return model::GsmPhoneTypeBackground(0, model::GsmPhoneTypeOfValue(0, storedType));
     };

@@ -34,12 +34,4 @@ void TClearPartsCLB::focusOutEvent(QFocusEvent* event) {
         Qt::QueuedConnection);
 }
 
-void KeysControls::DeleteWidgets() {
-    delete cry;
-    delete hideCodes;
-    delete clear;
-    delete clearNow;
-    delete clearList;
-}
-
 }  // namespace zorvel::pages

@@ -32,8 +32,8 @@ class TClearPartsCLB final : public editors::TEditCLB {
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-// The controls of the page, rebuilt by every Create_Keys; the grid is rebuilt from the previous
-// one.
+// The controls of the page: the grid made with the page, the others by its first Create_Keys on
+// a model with keys.
 struct KeysControls {
     QGroupBox* cry = nullptr;
     Row cryMode, cryCode;
@@ -42,9 +42,6 @@ struct KeysControls {
     QPushButton* clear = nullptr;
     QPushButton* clearNow = nullptr;
     TClearPartsCLB* clearList = nullptr;
-
-    // Deletes the controls of an earlier build but the grid; the sheet owns them otherwise.
-    void DeleteWidgets();
 };
 
 }  // namespace zorvel::pages

@@ -77,15 +77,19 @@ void PageKeys::Create_Keys() {
     Create_Grid(top, SheetClientHeight(Sheet()) - top - below);
     CreateEditors();
     SetColumnWidths();
+    c_->grid->LayOutNow();
     PlaceBelowGrid();
 }
 
+// The controls are the same on every model with keys: made once, then placed again, the grid
+// reset to be filled anew.
 void PageKeys::BuildControls() {
-    TKeySG* previous = c_->grid;
-    c_->DeleteWidgets();
-    c_ = std::make_unique<KeysControls>();
-    c_->grid = editors::ReplacePlaceholder<TKeySG>(Host().Config(), previous);
-
+    c_->grid->Reset();
+    c_->grid->HideCodes = true;
+    if (c_->cry != nullptr) {
+        c_->clearList->hide();
+        return;
+    }
     c_->cry =
         MakeGroup(Sheet(), "GB_KEY_Cry", "Параметры использования интерфейса TouchMemory", 720);
     c_->cryMode = MakeRow(*this, *MakeCombo(*c_->cry, "CB_KEY_CryMode", kCryModeWidth, kCryModes),

@@ -29,7 +29,7 @@ using shell::InputFilter;
 
 constexpr int kLanServers = 3;
 
-// The controls of the page, rebuilt by every Create_LAN.
+// The controls of the page, made by its first Create_LAN.
 struct LanControls {
     QLabel* modeCaption = nullptr;
     QRadioButton* off = nullptr;
@@ -57,16 +57,6 @@ struct LanControls {
 
     // The controls the mode enables.
     std::vector<QWidget*> list;
-
-    void DeleteWidgets() {
-        for (QWidget* widget :
-             {static_cast<QWidget*>(modeCaption), static_cast<QWidget*>(off),
-              static_cast<QWidget*>(ethernet), static_cast<QWidget*>(wifi),
-              static_cast<QWidget*>(offGroup), static_cast<QWidget*>(ethernetGroup),
-              static_cast<QWidget*>(wifiGroup), static_cast<QWidget*>(servers)}) {
-            delete widget;
-        }
-    }
 };
 
 namespace {
@@ -136,15 +126,11 @@ void PageLAN::Create_LAN() {
     c_->wifi->setVisible(hasWiFi);
 }
 
-// Replaces the controls of an earlier build.
+// Makes the controls once: every model with the network places them anew, and without it the
+// page is neither shown nor drawn, so they stay as they are.
 void PageLAN::BuildControls() {
-    // Without the network the controls stay where they were made.
-    const bool stays = ShapeStays({ModelHas(cmd::ie)});
-    if (c_ && stays) {
-        return;
-    }
     if (c_) {
-        c_->DeleteWidgets();
+        return;
     }
     c_ = std::make_unique<LanControls>();
     LanControls& c = *c_;

@@ -26,7 +26,8 @@ namespace zorvel::pages {
 namespace cmd = model::cmd;
 using shell::InputFilter;
 
-// The controls of the page, rebuilt by every Create_Mode; the groups may stand on "Общие".
+// The controls of the page, kept from build to build where they may be; the groups may stand on
+// "Общие".
 struct ModeControls {
     QGroupBox* sim = nullptr;
     Row attempts, delay, master;
@@ -86,7 +87,17 @@ void PageMode::Create_Mode() {
     ShowTabByModel();
     const bool hasSims = ModelHas(cmd::cm);
     QWidget& home = hasSims ? Sheet() : Host().SheetOf(PageId::Common);
-    BuildControls(home);
+    // The controls are kept and, when the sheet changes, moved; they stay the last on their
+    // sheet, as a build after the page "Общие" would place them.
+    if (c_ && c_->general->parentWidget() != &home) {
+        for (QWidget* group : {c_->konvert, c_->guard, c_->general}) {
+            group->setParent(&home);
+        }
+    }
+    if (!c_ || home.children().constLast() != c_->general) {
+        BuildControls(home);
+    }
+    SetModelTexts();
     if (hasSims) {
         shell::SetHelp(Sheet(), 200);
     }
@@ -105,7 +116,8 @@ void PageMode::Create_Mode() {
     Create_Mode_Common(true, top, width);
 }
 
-// Replaces the controls of an earlier build, with the groups on the sheet home.
+// Replaces the controls of an earlier build, with the groups on the sheet home; their model's
+// texts are set apart.
 void PageMode::BuildControls(QWidget& home) {
     if (c_) {
         c_->DeleteWidgets();
@@ -144,9 +156,8 @@ void PageMode::BuildControls(QWidget& home) {
                             "Протокол прибора, использующего 18кГц");
 
     c_->guard = MakeGroup(home, "GB_Mode_Guard", "Режимы функционирования охранного прибора", 220);
-    c_->unlockMode =
-        MakeCheck(*this, *c_->guard, "CB_Mode_UnlockMode", mode_texts::UnlockModeCaption());
-    c_->lockNoIP = MakeCheck(*this, *c_->guard, "CB_Mode_LockNoIP", mode_texts::LockNoIPCaption());
+    c_->unlockMode = MakeCheck(*this, *c_->guard, "CB_Mode_UnlockMode", {});
+    c_->lockNoIP = MakeCheck(*this, *c_->guard, "CB_Mode_LockNoIP", {});
     c_->radioKTS = MakeCheck(*this, *c_->guard, "CB_Mode_RadioKTS",
                              "Разрешено использование тревожной кнопки на радиобрелке");
     for (QCheckBox* box : {c_->lockNoIP, c_->radioKTS}) {
@@ -173,20 +184,29 @@ void PageMode::BuildControls(QWidget& home) {
         label->setAutoFillBackground(true);
         shell::BindLabelClick(*label);
     }
-    c_->masterIP = MakeRow(
-        *this,
-        *MakeCombo(general, "CB_Mode_MasterIP", kComboWidth, mode_texts::MasterChannelItems()),
-        "Тип ведущего канала");
+    c_->masterIP = MakeRow(*this, *MakeCombo(general, "CB_Mode_MasterIP", kComboWidth, {}),
+                           "Тип ведущего канала");
     c_->powerOffMode =
         MakeRow(*this,
                 *MakeCombo(general, "CB_Mode_PowerOffMode", kComboWidth,
                            {"низкому уровню на входе РЕЗЕРВ", "высокому уровню на входе РЕЗЕРВ"}),
                 "Извещение о переходе на 'резерв' по");
-    c_->ruleSms = MakeRow(
-        *this, *MakeCombo(general, "CB_Mode_RuleSMS", kComboWidth, mode_texts::RuleSmsItems()),
-        "Управление при помощи SMS");
-    ComboOf(c_->ruleSms).setCurrentIndex(model::ParamLimit(cmd::rc, 1, model::kLimitDef));
+    c_->ruleSms = MakeRow(*this, *MakeCombo(general, "CB_Mode_RuleSMS", kComboWidth, {}),
+                          "Управление при помощи SMS");
     c_->typeGsm = MakeCheck(*this, general, "CB_Mode_TypeGSM", "GSM-антенна внешняя");
+}
+
+// The captions and lists that differ from model to model, as a new build shows them.
+void PageMode::SetModelTexts() {
+    c_->unlockMode->setText(mode_texts::UnlockModeCaption());
+    c_->lockNoIP->setText(mode_texts::LockNoIPCaption());
+    QComboBox& master = ComboOf(c_->masterIP);
+    master.clear();
+    master.addItems(mode_texts::MasterChannelItems());
+    QComboBox& rule = ComboOf(c_->ruleSms);
+    rule.clear();
+    rule.addItems(mode_texts::RuleSmsItems());
+    rule.setCurrentIndex(model::ParamLimit(cmd::rc, 1, model::kLimitDef));
 }
 
 int PageMode::Create_Mode_SIM(bool show, int top, int width) {

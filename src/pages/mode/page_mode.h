@@ -47,6 +47,7 @@ class PageMode : public Page {
 
   private:
     void BuildControls(QWidget& home);
+    void SetModelTexts();
 
     std::unique_ptr<ModeControls> c_;
 };

@@ -32,16 +32,16 @@ PageParts::~PageParts() = default;
 
 void PageParts::Create_Parts() {
     ShowTabByModel();
-    delete grid_;
-    grid_ = nullptr;
     if (!ModelHasIndexed(model::cmd::xo)) {
+        delete grid_;
+        grid_ = nullptr;
         return;
     }
     shell::SetHelp(Sheet(), 400);
     const int width = SheetClientWidth(Sheet()) - 2 * kGridLeft;
     const int height = SheetClientHeight(Sheet()) - kGridTop;
-    grid_ = MakePageGrid<editors::TPartsSG>(Host().Config(), Sheet(), rules::kPartsGrid,
-                                            {kGridLeft, kGridTop, width, height});
+    grid_ = ReusePageGrid(grid_, Host().Config(), Sheet(), rules::kPartsGrid,
+                          {kGridLeft, kGridTop, width, height});
     const int partitions = model::PartitionCount();
     grid_->SetRowCount(partitions + 1);
     grid_->SetColCount(2);
@@ -60,6 +60,7 @@ void PageParts::Create_Parts() {
     grid_->SetColWidth(0, numberWidth);
     grid_->SetColWidth(kDelayColumn, GridInnerWidth(*grid_, scrolls) - numberWidth -
                                          2 * editors::TEditSG::GridLineWidth());
+    grid_->LayOutNow();
 }
 
 void PageParts::Redraw_Parts() {

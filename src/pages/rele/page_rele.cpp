@@ -44,7 +44,10 @@ PageRele::~PageRele() = default;
 
 void PageRele::Create_Rele() {
     ShowTabByModel();
-    BuildControls();
+    // The controls are the same on every model with relays: kept and placed again, the grid reset.
+    if (!c_ || c_->grid == nullptr || !ModelHas(cmd::rm)) {
+        BuildControls();
+    }
     if (!ModelHas(cmd::rm)) {
         return;
     }
@@ -75,11 +78,16 @@ void PageRele::BuildControls() {
 void PageRele::BuildGrid(int width) {
     const int relays = model::RelayCount();
     const bool parts = ModelHas(cmd::rz);
-    c_->placeholder->setGeometry(kPageMargin, kGroupGap, width, (relays + 1) * kGridRowHeight);
-    editors::TReleSG* grid =
-        editors::ReplacePlaceholder<editors::TReleSG>(Host().Config(), c_->placeholder);
-    c_->placeholder = nullptr;
-    c_->grid = grid;
+    const QRect geometry(kPageMargin, kGroupGap, width, (relays + 1) * kGridRowHeight);
+    if (c_->grid == nullptr) {
+        c_->placeholder->setGeometry(geometry);
+        c_->grid = editors::ReplacePlaceholder<editors::TReleSG>(Host().Config(), c_->placeholder);
+        c_->placeholder = nullptr;
+    } else {
+        c_->grid->Reset();
+        c_->grid->setGeometry(geometry);
+    }
+    editors::TReleSG* grid = c_->grid;
     shell::SetHelp(*grid, 610);
     grid->SetRowCount(relays + 1);
     grid->SetColCount(parts ? 4 : 3);

@@ -9,7 +9,8 @@
 
 namespace zorvel::pages {
 
-// The controls of the page "Реле", rebuilt by every Create_Rele.
+// The controls of the page "Реле": made anew by Create_Rele on a model without relays or
+// after one, otherwise kept.
 struct ReleControls {
     QTableWidget* placeholder = nullptr;
     editors::TReleSG* grid = nullptr;  // SG_Reles

@@ -39,7 +39,7 @@ using editors::ShleifColumn;
 using model::OptionTable;
 using shell::InputFilter;
 
-// The controls of the page, rebuilt by every Create_Shleifs.
+// The controls of the page, made by the first Create_Shleifs of a model with loops.
 struct ShleifsControls {
     editors::TShleifSG* grid = nullptr;
     PopupEditor* typeEditor = nullptr;
@@ -143,16 +143,20 @@ PageShleifs::~PageShleifs() = default;
 
 void PageShleifs::Create_Shleifs() {
     ShowTabByModel();
-    if (c_) {
-        c_->DeleteWidgets();
-        c_.reset();
-    }
     loops_.clear();
     if (!ModelHas(cmd::lm)) {
+        if (c_) {
+            c_->DeleteWidgets();
+            c_.reset();
+        }
         return;
     }
     shell::SetHelp(Sheet(), 500);
-    BuildControls();
+    // The controls are the same on every model that has loops: they are made once and placed
+    // again, the grid's columns and popups made anew.
+    if (!c_) {
+        BuildControls();
+    }
     const int width = SheetClientWidth(Sheet()) - 2 * kGridLeft;
     const int bottom = SheetClientHeight(Sheet()) - kGroupGap;
     int top = kGridTop;
@@ -263,8 +267,10 @@ int PageShleifs::Create_Shleifs_Bottom(int width, int bottom) {
 }
 
 void PageShleifs::Create_Shleifs_Grid(int top, int bottom, int width) {
-    auto* grid = MakePageGrid<editors::TShleifSG>(Host().Config(), Sheet(), rules::kLoopsGrid,
-                                                  {kGridLeft, top, width, bottom - top});
+    c_->typeEditor = nullptr;
+    c_->radioEditor = nullptr;
+    auto* grid = ReusePageGrid(c_->grid, Host().Config(), Sheet(), rules::kLoopsGrid,
+                               {kGridLeft, top, width, bottom - top});
     c_->grid = grid;
     shell::SetHelp(*grid, 510);
     grid->SetRowCount(model::BaseLoopCount() + 1);
@@ -275,6 +281,7 @@ void PageShleifs::Create_Shleifs_Grid(int top, int bottom, int width) {
     }
     // The expander model's rows grow with its expanders: it always scrolls.
     SizeColumns(FitGridHeight(*grid, bottom - top, ModelHas(cmd::ra)));
+    grid->LayOutNow();
 }
 
 void PageShleifs::Create_Shleifs_Columns() {

@@ -37,7 +37,8 @@ namespace cmd = model::cmd;
 using editors::PopupEditor;
 using model::OptionTable;
 
-// The controls of the page, rebuilt by every Create_SMS on a panel over the whole sheet.
+// The controls of the page, on a panel over the whole sheet; made by the first Create_SMS on a
+// model with recipients.
 struct SmsControls {
     QWidget* panel = nullptr;
     editors::TSmsSG* grid = nullptr;
@@ -94,12 +95,18 @@ PageSMS::~PageSMS() = default;
 
 void PageSMS::Create_SMS() {
     ShowTabByModel();
-    c_.reset();
     if (!ModelHas(cmd::sn)) {
+        c_.reset();
         return;
     }
     eventSets_ = Host().Config().UsesSmsEventSets();
-    BuildControls();
+    // The controls are the same on every model with recipients: kept and placed again, the grid
+    // reset to take its columns anew.
+    if (c_) {
+        c_->grid->Reset();
+    } else {
+        BuildControls();
+    }
     shell::SetHelp(Sheet(), 800);
     const int width = SheetClientWidth(Sheet());
     c_->panel->setGeometry(0, 0, width, SheetClientHeight(Sheet()));

@@ -23,7 +23,7 @@ namespace zorvel::pages {
 namespace cmd = model::cmd;
 using editors::PopupEditor;
 
-// The grid of the page, rebuilt by every Create_SMSK.
+// The grid of the page, made by the first Create_SMSK on a model with recipients.
 struct SmskControls {
     editors::TSmskSG* grid = nullptr;
     editors::TEditCLB* keys = nullptr;
@@ -45,20 +45,26 @@ PageSMSK::~PageSMSK() = default;
 
 void PageSMSK::Create_SMSK() {
     ShowTabByModel();
-    c_.reset();
     if (!ModelHas(cmd::sn)) {
+        c_.reset();
         return;
     }
-    c_ = std::make_unique<SmskControls>();
     shell::SetHelp(Sheet(), 900);
-    auto* placeholder = new QTableWidget(&Sheet());
-    placeholder->setObjectName("SG_SMSK");
-    placeholder->verticalHeader()->setDefaultSectionSize(kGridRowSection);
-    placeholder->setGeometry(kPageMargin, kGroupGap, SheetClientWidth(Sheet()) - 2 * kPageMargin,
-                             placeholder->height());
-    c_->grid = editors::ReplacePlaceholder<editors::TSmskSG>(Host().Config(), placeholder);
+    // The grid is kept from model to model, reset to be filled anew.
+    if (c_) {
+        c_->grid->Reset();
+    } else {
+        c_ = std::make_unique<SmskControls>();
+        auto* placeholder = new QTableWidget(&Sheet());
+        placeholder->setObjectName("SG_SMSK");
+        placeholder->verticalHeader()->setDefaultSectionSize(kGridRowSection);
+        placeholder->setGeometry(kPageMargin, kGroupGap,
+                                 SheetClientWidth(Sheet()) - 2 * kPageMargin,
+                                 placeholder->height());
+        c_->grid = editors::ReplacePlaceholder<editors::TSmskSG>(Host().Config(), placeholder);
+        TrackFocus(*c_->grid);
+    }
     editors::TSmskSG& grid = *c_->grid;
-    TrackFocus(grid);
     shell::SetHelp(grid, 910);
     grid.SetRowCount(kGridRows);
     grid.SetColCount(3);

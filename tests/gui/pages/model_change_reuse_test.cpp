@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "editors/edit_grid.h"
+#include "editors/popup_editor.h"
+#include "editors/popup_list.h"
 #include "pages_fixture.h"
 
 namespace zorvel::pages::testing {
@@ -28,10 +30,53 @@ QString PathOf(const QWidget& w, const QWidget& sheet) {
     return sheet.objectName() + path;
 }
 
+// A popup of a grid: its editor, hint, font and, for a list, every item with whether it may be
+// taken.
+QString PopupValue(const editors::PopupEditor& popup) {
+    QStringList value;
+    const QWidget* editor = popup.Editor();
+    value << editor->metaObject()->className() << popup.toolTip() << editor->font().toString();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(editor)) {
+        value << QString::number(edit->maxLength());
+    } else if (const auto* list = dynamic_cast<const editors::PopupList*>(editor)) {
+        value << QString("columns %1 height %2").arg(list->Columns()).arg(list->ItemHeight());
+        for (int i = 0; i < list->count(); ++i) {
+            value << list->item(i)->text() + "|" + QString::number(list->IsItemEnabled(i));
+        }
+    }
+    return value.join(',');
+}
+
+// A grid's cells as the user reads them, which cells open which popup, and its popups.
+QString GridValue(const editors::TEditSG& grid) {
+    QStringList value;
+    value << QString("%1x%2 current %3,%4")
+                 .arg(grid.ColCount())
+                 .arg(grid.RowCount())
+                 .arg(grid.Col())
+                 .arg(grid.Row());
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            const editors::PopupEditor* popup = grid.CellEditor(col, row);
+            value << grid.Cell(col, row) + "|" +
+                         (popup != nullptr ? popup->Editor()->metaObject()->className() : "");
+        }
+    }
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        value << QString::number(grid.ColWidth(col));
+        for (const editors::PopupEditor* popup : grid.ColumnEditors(col).popups) {
+            value << PopupValue(*popup);
+        }
+    }
+    return value.join(';');
+}
+
 // What a widget of the kind shows and lets the user do.
 QString ShownValue(const QWidget& w) {
     QStringList value;
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
+    if (const auto* grid = dynamic_cast<const editors::TEditSG*>(&w)) {
+        value << GridValue(*grid);
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
         value << edit->text() << QString::number(edit->maxLength()) << edit->inputMask()
               << QString::number(edit->isReadOnly());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
@@ -70,15 +115,11 @@ QString ShownValue(const QWidget& w) {
     return value.join(';');
 }
 
-// Two differences between a start and a change of model that come from the start itself, not
-// from keeping controls: the recipients grid takes its columns from the configuration the start
-// has when it builds the page, and the keys grid's scroll bar is sized before its last row shows.
+// A difference between a start and a change of model that comes from the start itself, not from
+// keeping controls: the recipients grid takes its columns from the configuration the start has
+// when it builds the page.
 bool KnownToDiffer(const QWidget& w) {
-    const QString& name = w.objectName();
-    const QWidget* parent = w.parentWidget();
-    return name == "SG_SMS" ||
-           (qobject_cast<const QScrollBar*>(&w) != nullptr && parent != nullptr &&
-            parent->parentWidget() != nullptr && parent->parentWidget()->objectName() == "SG_Keys");
+    return w.objectName() == "SG_SMS";
 }
 
 // The tab row with its captions, and every widget of the shown tabs that shows on its sheet: where
@@ -112,6 +153,21 @@ QStringList ShownPages(window::TFormMain& main) {
         }
     }
     std::sort(shown.begin(), shown.end());
+    // The order Tab walks through each shown sheet.
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i)) {
+            continue;
+        }
+        const QWidget* sheet = tabs->widget(i);
+        QStringList order;
+        for (const QWidget* w = sheet->nextInFocusChain(); w != sheet; w = w->nextInFocusChain()) {
+            if (sheet->isAncestorOf(w) && w->isVisibleTo(sheet) &&
+                w->focusPolicy() & Qt::TabFocus && !KnownToDiffer(*w)) {
+                order << PathOf(*w, *sheet);
+            }
+        }
+        shown << "tab order " + order.join(' ');
+    }
     return shown;
 }
 

@@ -62,28 +62,57 @@ bool SharesTheSignatureOfFifteen(model::ModelNumber m) {
     return m >= 15 && m <= 20;
 }
 
-// Reads the shared buffer as opening does and writes what saving writes. The configuration is kept
-// between inputs, so that an input costs reading and writing, not memory.
-void WriteOpened(Lines& lines) {
-    static model::T_ComDevice_Config config(model::kDefaultModel);
-    files::LoadFormFromFile(config, "");
-    lines.clear();
-    files::WriteConfigText(config, lines, model::CurrentModel());
+// A configuration opened as the desktop opens one and the lines saving writes of it. Each use keeps
+// its own between inputs, so that an input costs reading and writing, not memory.
+struct Opened {
+    model::T_ComDevice_Config config{model::kDefaultModel};
+    Lines lines;
+};
+
+// Reads the shared buffer into opened and writes its lines, unless told not to.
+void Open(Opened& opened, bool write = true) {
+    files::LoadFormFromFile(opened.config, "");
+    opened.lines.clear();
+    if (write)
+        files::WriteConfigText(opened.config, opened.lines, model::CurrentModel());
 }
 
 // The text the opened input saves as.
 std::string Save() {
-    Lines lines;
-    WriteOpened(lines);
-    return files::JoinLines(lines);
+    static Opened opened;
+    Open(opened);
+    return files::JoinLines(opened.lines);
 }
 
 // The lines a text saves as when opened as the current model.
 Lines ReadBack(std::string_view text) {
+    static Opened opened;
     files::SharedConfigText().SetText(text);
-    Lines lines;
-    WriteOpened(lines);
-    return lines;
+    Open(opened);
+    return opened.lines;
+}
+
+// Whether every instance of both holds the same values: what the writer writes of them, whatever
+// their presence and list counts, besides the mark of the SMS event sets.
+bool SameValues(const model::T_ComDevice_Config& a, const model::T_ComDevice_Config& b) {
+    if (a.Model() != b.Model() || a.HasSmsEventSets() != b.HasSmsEventSets())
+        return false;
+    for (int c = 0; c < model::T_ComDevice_Config::kSlotCount; ++c) {
+        const auto command = static_cast<std::uint8_t>(c);
+        if (a.SlotCount(command) != b.SlotCount(command))
+            return false;
+        for (int pos = 0; pos < a.SlotCount(command); ++pos) {
+            const model::T_ComDevice& x = a.Instance(command, pos);
+            const model::T_ComDevice& y = b.Instance(command, pos);
+            if (x.Index() != y.Index() || x.GetNum(1) != y.GetNum(1) ||
+                x.GetNum(2) != y.GetNum(2) || x.GetText(1) != y.GetText(1) ||
+                x.GetText(2) != y.GetText(2) || !std::ranges::equal(x.Items(1), y.Items(1)) ||
+                !std::ranges::equal(x.Items(2), y.Items(2))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // The text before a line's first "-": its key and index.
@@ -162,12 +191,13 @@ bool BreaksLine(std::string_view line) {
 }
 
 // The round trip read back over the defaults: true when the written lines that differ from the
-// defaults' text, read alone, write the same text again, but for what reading drops from the
-// header line. The writer leaves out `vc` while it is 0 and the SMS event sets while unmarked, so
-// written lines of theirs may stand between the defaults' lines. False when the shortcut cannot
-// vouch for the text (other lines, a line that would break, a device type that names another
-// model) or when it finds a difference, which the whole round trip then judges.
-bool ReadsBackOverTheDefaults(const Lines& written) {
+// defaults' text, read alone, give the values written or write the same text again, but for what
+// reading drops from the header line. The writer leaves out `vc` while it is 0 and the SMS event
+// sets while unmarked, so written lines of theirs may stand between the defaults' lines. False when
+// the shortcut cannot vouch for the text (other lines, a line that would break, a device type that
+// names another model) or when it finds a difference, which the whole round trip then judges.
+bool ReadsBackOverTheDefaults(const Opened& opened) {
+    const Lines& written = opened.lines;
     const model::ModelNumber m = model::CurrentModel();
     const DefaultsText& defaults = DefaultsTextOf(m);
     if (!defaults.usable || written.empty())
@@ -198,7 +228,13 @@ bool ReadsBackOverTheDefaults(const Lines& written) {
         return false;
     if (!deviceTypeLine.empty() && ModelOfWrittenText(written, deviceTypeLine) != m)
         return false;
-    const Lines again = ReadBack(changed);
+    static Opened back;
+    files::SharedConfigText().SetText(changed);
+    Open(back, false);
+    if (SameValues(back.config, opened.config))
+        return true;
+    files::WriteConfigText(back.config, back.lines, m);
+    const Lines& again = back.lines;
     return again.size() == written.size() &&
            HeaderAndRest(again.front()).first == HeaderAndRest(written.front()).first &&
            std::equal(again.begin() + 1, again.end(), written.begin() + 1);
@@ -215,14 +251,14 @@ void WholeRoundTrip(const Lines& writtenLines, bool whole) {
     const model::ModelNumber m = model::CurrentModel();
     files::OpenLoadFromText(written);
     const model::ModelNumber reopened = model::CurrentModel();
-    Lines againLines;
-    WriteOpened(againLines);
-    const std::string again = files::JoinLines(againLines);
+    static Opened reopenedText;
+    Open(reopenedText);
+    const std::string again = files::JoinLines(reopenedText.lines);
     if (reopened != m) {
         if (!SharesTheSignatureOfFifteen(m) || !SharesTheSignatureOfFifteen(reopened))
             std::abort();
         // The text as the other model is that model's input of its own.
-        if (!whole && ReadsBackOverTheDefaults(againLines))
+        if (!whole && ReadsBackOverTheDefaults(reopenedText))
             return;
         files::OpenLoadFromText(again);
         if (model::CurrentModel() != reopened || !SameButForHeader(Save(), again))
@@ -252,13 +288,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzOpening opening(data, size);
     if (!opening.Opened())
         return 0;
-    // Local, as everything an input allocates: an input that ends with more allocations than it
-    // started with is run again to look for a leak.
-    Lines written;
-    WriteOpened(written);
+    static Opened input;
+    Open(input);
     const bool whole = TakesTheWholeRoundTrip(data, size);
-    if (!whole && ReadsBackOverTheDefaults(written))
+    if (!whole && ReadsBackOverTheDefaults(input))
         return 0;
-    WholeRoundTrip(written, whole);
+    WholeRoundTrip(input.lines, whole);
     return 0;
 }

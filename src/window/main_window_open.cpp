@@ -166,8 +166,13 @@ QString TFormMain::OpenStartFile() {
     } catch (const files::NotConfigurationError&) {
         ReportNotConfiguration(*dialogs_, start.path);
     }
+    // The model's defaults, as the defaults command makes them: reading an empty text would also
+    // drop the header and the mark of the SMS event sets.
     files::SharedConfigText().Clear();
-    LoadFormFromFile({});
+    config_.Rebuild(model::CurrentModel());
+    Create_All();
+    Redraw_All();
+    RefreshFindings();
     ShowDefaults();
     return {};
 }

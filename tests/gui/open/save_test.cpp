@@ -235,6 +235,30 @@ TEST_F(SaveTest, DefaultsReplaceTheConfigurationOnlyAfterConsent) {
     EXPECT_TRUE(main.windowTitle().endsWith("   =>   "));
 }
 
+// A start without a file gives the model's defaults as the defaults command does: the same saved
+// text, the default header and the SMS event sets among it.
+TEST_F(SaveTest, AStartWithoutAFileSavesWhatTheDefaultsCommandSaves) {
+    for (const model::ModelNumber m : {1, 12, 14}) {
+        SCOPED_TRACE("model " + std::to_string(m));
+        model::SetCurrentModel(m);
+        TFormMain& main = ShowValid();
+        const QString started = PathOf(QString("started%1.ini").arg(m));
+        Save(main, started);
+        runner_.Answer(TFormOkMessage::kMain);
+        main.B_DefaultClick();
+        main.Config().SetParamText(model::cmd::password, 0, 1, "52816");
+        main.Config().SetParamText(model::cmd::ks, 1, 1, "0123456789ABCDEF");
+        main.Redraw_All();
+        const QString defaults = PathOf(QString("defaults%1.ini").arg(m));
+        Save(main, defaults);
+        const QByteArray text = ReadFile(started);
+        EXPECT_EQ(text, ReadFile(defaults));
+        EXPECT_FALSE(text.startsWith("Zorvel-??????"));
+        EXPECT_EQ(text.contains("\r\nso1-"), main.Config().HasParam(model::cmd::so));
+        main_.reset();
+    }
+}
+
 TEST_F(SaveTest, OpeningAFileOfAnotherModelSwitchesTheModelMenuAndStoredDevice) {
     TFormMain& main = ShowValid();
     const QString path = PathOf("other.ini");

@@ -115,13 +115,6 @@ QString ShownValue(const QWidget& w) {
     return value.join(';');
 }
 
-// A difference between a start and a change of model that comes from the start itself, not from
-// keeping controls: the recipients grid takes its columns from the configuration the start has
-// when it builds the page.
-bool KnownToDiffer(const QWidget& w) {
-    return w.objectName() == "SG_SMS";
-}
-
 // The tab row with its captions, and every widget of the shown tabs that shows on its sheet: where
 // it is, whether it is enabled, its geometry, colours, font, hint and value.
 QStringList ShownPages(window::TFormMain& main) {
@@ -134,7 +127,7 @@ QStringList ShownPages(window::TFormMain& main) {
         const QWidget& sheet = *tabs->widget(i);
         shown << QString("tab %1 %2").arg(i).arg(tabs->tabText(i));
         for (const QWidget* w : sheet.findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(&sheet) || KnownToDiffer(*w)) {
+            if (!w->isVisibleTo(&sheet)) {
                 continue;
             }
             const QRect g = w->geometry();
@@ -162,7 +155,7 @@ QStringList ShownPages(window::TFormMain& main) {
         QStringList order;
         for (const QWidget* w = sheet->nextInFocusChain(); w != sheet; w = w->nextInFocusChain()) {
             if (sheet->isAncestorOf(w) && w->isVisibleTo(sheet) &&
-                w->focusPolicy() & Qt::TabFocus && !KnownToDiffer(*w)) {
+                w->focusPolicy() & Qt::TabFocus) {
                 order << PathOf(*w, *sheet);
             }
         }

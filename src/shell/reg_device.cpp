@@ -139,10 +139,11 @@ void T_RegDevice::Save() {
     store_.sync();
 }
 
+// Written when the event loop next turns, not at once: a flush to disk on every change of model
+// would keep the user waiting on the disk.
 void T_RegDevice::SetDevice(model::ModelNumber model) {
     Device = model;
     store_.setValue(kDevice, Device);
-    store_.sync();
 }
 
 }  // namespace zorvel::shell

@@ -34,7 +34,7 @@ void T_ComDevice::Empty(int value1, int value2) {
     // Cleared in place: reading empties an instance for every line.
     for (std::string& text : texts_)
         text.clear();
-    lists_ = {};
+    lists_.Clear();
 }
 
 const std::string& T_ComDevice::GetText(std::uint8_t k) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/current_model.h"
+#include "model/list_items.h"
 
 namespace zorvel::model {
 
@@ -16,7 +17,7 @@ namespace zorvel::model {
 // value changed.
 class T_ComDevice {
   public:
-    static constexpr int kListItems = 32;
+    static constexpr int kListItems = ListItems::kItems;
 
     // CreateEmpty: not present, model kCurrentOrNoModel, everything else 0 or empty.
     T_ComDevice() = default;
@@ -58,14 +59,14 @@ class T_ComDevice {
 
     // Item i (1..32) of list l (1 or 2); 0 marks an empty item. Other positions read 0 and store
     // nothing. Inline, as the numbers above: reading and writing a text ask for every one.
-    int GetItem(std::uint8_t l, int i) const { return IsItem(l, i) ? lists_[l - 1][i - 1] : 0; }
+    int GetItem(std::uint8_t l, int i) const { return IsItem(l, i) ? lists_.Get(l - 1, i - 1) : 0; }
     bool SetItem(std::uint8_t l, int i, int v) {
-        return IsItem(l, i) && Store(lists_[l - 1][i - 1], v);
+        return IsItem(l, i) && lists_.Set(l - 1, i - 1, v);
     }
 
     // The 32 items of list l (1 or 2); no items for other l.
     std::span<const int> Items(std::uint8_t l) const {
-        return IsParam(l) ? std::span<const int>(lists_[l - 1]) : std::span<const int>();
+        return IsParam(l) ? lists_.Of(l - 1) : std::span<const int>();
     }
     friend bool operator==(const T_ComDevice&, const T_ComDevice&) = default;
 
@@ -89,7 +90,7 @@ class T_ComDevice {
     std::array<int, 3> numbers_{};  // index, value 1, value 2
     std::array<std::string, 2> texts_;
     std::array<std::uint8_t, 2> listCounts_{};
-    std::array<std::array<int, kListItems>, 2> lists_{};
+    ListItems lists_;
 };
 
 }  // namespace zorvel::model

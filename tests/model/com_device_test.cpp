@@ -59,6 +59,29 @@ TEST(ComDevice, SettersReportExactlyAChange) {
     EXPECT_FALSE(device.SetListCount(2, 3));
 }
 
+// List items take room only once stored: a copy is a copy of its own, and emptied lists compare
+// equal to lists never given an item.
+TEST(ComDevice, ListItemsCopyAndCompareByTheirValues) {
+    T_ComDevice withItems;
+    EXPECT_FALSE(withItems.SetItem(1, 3, 0));
+    EXPECT_EQ(withItems, T_ComDevice());
+    withItems.SetItem(1, 3, 9);
+    T_ComDevice copy = withItems;
+    EXPECT_EQ(copy, withItems);
+    copy.SetItem(1, 3, 8);
+    EXPECT_EQ(withItems.GetItem(1, 3), 9);
+    EXPECT_NE(copy, withItems);
+    copy = T_ComDevice();
+    EXPECT_EQ(copy.GetItem(1, 3), 0);
+    EXPECT_EQ(copy.Items(1).size(), 32u);
+
+    withItems.SetItem(1, 3, 0);
+    EXPECT_EQ(withItems, T_ComDevice());
+    withItems.SetItem(2, 1, 5);
+    withItems.Reset();
+    EXPECT_EQ(withItems.GetItem(2, 1), 0);
+}
+
 TEST(ComDevice, ResetUsesTheCurrentModelsDefaults) {
     ScopedCurrentModel current(1);
     T_ComDevice device = T_ComDevice::CreateFor(cmd::cm, 1);

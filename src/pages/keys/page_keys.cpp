@@ -50,11 +50,13 @@ const QStringList kCryModes = {"без защиты от копирования 
 
 PageKeys::PageKeys(PageHost& host)
     : Page(host, PageId::Keys, "Tab_Keys", "Ключи", KeysHints()),
-      poller_(std::make_unique<IButtonPoller>()) {
-    auto* placeholder = new QTableWidget(&Sheet());
-    placeholder->setObjectName(rules::kKeysGrid);
-    c_ = std::make_unique<KeysControls>();
-    c_->grid = editors::ReplacePlaceholder<TKeySG>(Host().Config(), placeholder);
+      c_(std::make_unique<KeysControls>()),
+      poller_(std::make_unique<IButtonPoller>()),
+      gridPlace_(new QWidget(&Sheet())) {
+    // The grid is made with the page's controls; until then this keeps its place in the Tab
+    // order, ahead of the button bar.
+    gridPlace_->setFocusPolicy(Qt::TabFocus);
+    gridPlace_->hide();
 }
 
 PageKeys::~PageKeys() = default;
@@ -80,11 +82,22 @@ void PageKeys::Create_Keys() {
     PlaceBelowGrid();
 }
 
+// The template of the page's first grid, where the grid's place in the Tab order was kept.
+QTableWidget* PageKeys::FirstGrid() {
+    auto* placeholder = new QTableWidget(&Sheet());
+    placeholder->setObjectName(rules::kKeysGrid);
+    QWidget::setTabOrder(gridPlace_, placeholder);
+    delete gridPlace_;
+    gridPlace_ = nullptr;
+    return placeholder;
+}
+
 void PageKeys::BuildControls() {
     TKeySG* previous = c_->grid;
     c_->DeleteWidgets();
     c_ = std::make_unique<KeysControls>();
-    c_->grid = editors::ReplacePlaceholder<TKeySG>(Host().Config(), previous);
+    c_->grid = editors::ReplacePlaceholder<TKeySG>(Host().Config(),
+                                                   previous != nullptr ? previous : FirstGrid());
 
     c_->cry =
         MakeGroup(Sheet(), "GB_KEY_Cry", "Параметры использования интерфейса TouchMemory", 720);

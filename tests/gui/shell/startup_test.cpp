@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "model/current_model.h"
+#include "model/device_models.h"
 #include "window/main_window.h"
 #include "window/startup.h"
 
@@ -95,6 +96,47 @@ TEST(StartUp, PagesBehindTheFirstTabAreBuiltBeforeTheUserReachesThem) {
     main.Redraw_All();
     EXPECT_TRUE(main.Config() == built);
     main.hide();
+    QDir::setCurrent(savedFolder);
+}
+
+struct TabRow {
+    QStringList captions;
+    QList<bool> shown;
+    bool operator==(const TabRow&) const = default;
+};
+
+TabRow TabRowOf(const QTabWidget& tabs) {
+    TabRow row;
+    for (int i = 0; i < tabs.count(); ++i) {
+        row.captions << tabs.tabText(i);
+        row.shown << tabs.isTabVisible(i);
+    }
+    return row;
+}
+
+// For every model the tab row shown before the pages put off are built, the network tab's own
+// name included, is the row those pages give once they are built.
+TEST(StartUp, TheTabRowIsRightBeforeThePagesPutOffAreBuilt) {
+    const QString savedFolder = QDir::currentPath();
+    for (const model::TDeviceImage& device : model::DeviceModelTable()) {
+        if (device.Code.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(device.Number);
+        QTemporaryDir dir;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        QDir::setCurrent(dir.path());
+        const model::ScopedCurrentModel model(device.Number);
+        const auto configurator = StartConfigurator({});
+        TFormMain& main = *configurator->main;
+        main.show();
+        ASSERT_TRUE(main.PagesOwed());
+        const auto& tabs = *main.findChild<QTabWidget*>("PagesParam");
+        const TabRow first = TabRowOf(tabs);
+        ASSERT_TRUE(testing::SettleStart(main));
+        EXPECT_EQ(first, TabRowOf(tabs)) << first.captions.join('|').toStdString();
+        main.hide();
+    }
     QDir::setCurrent(savedFolder);
 }
 

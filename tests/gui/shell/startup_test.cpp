@@ -3,6 +3,7 @@
 #include "gui/settled_start.h"
 #include "gui/shell/qt_print.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -105,6 +106,18 @@ struct TabRow {
     bool operator==(const TabRow&) const = default;
 };
 
+// The state of the buttons on a sheet: name, checked, enabled.
+QStringList ButtonsOf(const QWidget& sheet) {
+    QStringList states;
+    for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>()) {
+        states << QString("%1 %2 %3")
+                      .arg(button->objectName())
+                      .arg(button->isChecked())
+                      .arg(button->isEnabled());
+    }
+    return states;
+}
+
 TabRow TabRowOf(const QTabWidget& tabs) {
     TabRow row;
     for (int i = 0; i < tabs.count(); ++i) {
@@ -115,7 +128,8 @@ TabRow TabRowOf(const QTabWidget& tabs) {
 }
 
 // For every model the tab row shown before the pages put off are built, the network tab's own
-// name included, is the row those pages give once they are built.
+// name included, is the row those pages give once they are built; so are the modes page's
+// switches, some of which the network and GPRS pages set.
 TEST(StartUp, TheTabRowIsRightBeforeThePagesPutOffAreBuilt) {
     const QString savedFolder = QDir::currentPath();
     for (const model::TDeviceImage& device : model::DeviceModelTable()) {
@@ -133,8 +147,11 @@ TEST(StartUp, TheTabRowIsRightBeforeThePagesPutOffAreBuilt) {
         ASSERT_TRUE(main.PagesOwed());
         const auto& tabs = *main.findChild<QTabWidget*>("PagesParam");
         const TabRow first = TabRowOf(tabs);
+        const QWidget& modes = *main.findChild<QWidget*>("Tab_Mode");
+        const QStringList switches = ButtonsOf(modes);
         ASSERT_TRUE(testing::SettleStart(main));
         EXPECT_EQ(first, TabRowOf(tabs)) << first.captions.join('|').toStdString();
+        EXPECT_EQ(switches, ButtonsOf(modes));
         main.hide();
     }
     QDir::setCurrent(savedFolder);

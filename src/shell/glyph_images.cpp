@@ -134,14 +134,32 @@ QPixmap Draw(const QSize& size, const Drawer& drawer) {
 }
 
 ImageList DrawAll(const QSize& size, std::initializer_list<Drawer> drawers) {
-    ImageList images;
+    std::vector<ImageList::Drawer> images;
     for (const Drawer& drawer : drawers) {
-        images.push_back(Draw(size, drawer));
+        images.push_back([size, drawer] { return Draw(size, drawer); });
     }
-    return images;
+    return ImageList(std::move(images));
 }
 
 }  // namespace
+
+ImageList::ImageList(std::vector<Drawer> drawers)
+    : drawers_(std::move(drawers)), images_(drawers_.size()) {}
+
+ImageList::ImageList(std::initializer_list<QPixmap> images) {
+    for (const QPixmap& image : images) {
+        drawers_.push_back([image] { return image; });
+    }
+    images_.resize(drawers_.size());
+}
+
+const QPixmap& ImageList::operator[](std::size_t index) const {
+    std::optional<QPixmap>& image = images_.at(index);
+    if (!image) {
+        image = drawers_[index]();
+    }
+    return *image;
+}
 
 const ImageList& MainButtonImages() {
     static const ImageList images =

@@ -2,11 +2,14 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QWidget>
+
+#include "shell/deferred_icon.h"
 
 namespace zorvel::shell {
 namespace {
@@ -43,6 +46,18 @@ QString ColumnHint(QTableWidget& grid, QWidget& watched, const QPoint& pos, QRec
 }
 
 }  // namespace
+
+// Every menu bar asks for this icon when it is made; it shows only when the menus overflow.
+QIcon ShellStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                               const QWidget* widget) const {
+    if (option != nullptr || (icon != SP_ToolBarHorizontalExtensionButton &&
+                              icon != SP_ToolBarVerticalExtensionButton)) {
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    return DeferredIcon([style = QPointer(this), icon, widget = QPointer(widget)] {
+        return style ? style->QProxyStyle::standardIcon(icon, nullptr, widget) : QIcon();
+    });
+}
 
 int ShellStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                             const QWidget* widget) const {

@@ -16,10 +16,13 @@ inline constexpr int kColumnEditorRole = Qt::UserRole + 1;
 
 inline constexpr int kHintDelayMs = 1000;
 
-// Style of the whole program: the hint delay, "*" as the password character, and tabs narrow
-// enough that every page of a model finds room in the one row of tabs.
+// Style of the whole program: the hint delay, "*" as the password character, tabs narrow
+// enough that every page of a model finds room in the one row of tabs, and the menu bar's
+// overflow button's icon read when first drawn.
 class ShellStyle : public QProxyStyle {
   public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,

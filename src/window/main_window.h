@@ -183,6 +183,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void FormShow();
     // The page as it is, built or not: for the page steps themselves.
     pages::Page& Unbuilt(pages::PageId id) { return *pages_[static_cast<int>(id)]; }
+    // The tab of a page put off, shown and named as the page would.
+    void ShowOwedTab(pages::PageId id);
     // Runs the Create and Redraw steps put off for the page, or for every such page in the page
     // orders.
     void BuildOwedPage(pages::PageId id);

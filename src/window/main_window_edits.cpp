@@ -64,7 +64,7 @@ void TFormMain::BuildEditMenu() {
 // A page whose building is still owed shows nothing the user changed: it counts as drawn and given
 // back, as the core does for a file opened and saved unedited, without being built for it.
 model::T_ComDevice_Config TFormMain::UnloadedConfig() {
-    const model::T_ComDevice_Config onPages = config_;
+    model::T_ComDevice_Config onPages = config_;
     for (pages::PageId id : pages::RedrawOrder()) {
         if (owed_[static_cast<int>(id)]) {
             rules::RedrawStores(id, config_);
@@ -78,7 +78,7 @@ model::T_ComDevice_Config TFormMain::UnloadedConfig() {
         }
     }
     model::T_ComDevice_Config unloaded = std::move(config_);
-    config_ = onPages;
+    config_ = std::move(onPages);
     return unloaded;
 }
 

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/current_model.h"
+#include "rules/lan_rules.h"
 #include "window/main_window.h"
 
 namespace zorvel::window {
 namespace {
 
-// The pages built before the window is first shown: the first tab's, the modes page that may place
-// its controls on it, and the network page that names its own tab.
+// The pages built before the window is first shown: the first tab's and the modes page that may
+// place its controls on it.
 bool ShownFirst(pages::PageId id) {
-    return id == pages::PageId::Common || id == pages::PageId::Mode || id == pages::PageId::LAN;
+    return id == pages::PageId::Common || id == pages::PageId::Mode;
 }
 
 }  // namespace
@@ -31,13 +33,23 @@ void TFormMain::Create_All() {
         const bool owed = deferPages_ && !ShownFirst(id);
         owed_[static_cast<int>(id)] = owed;
         if (owed) {
-            // The tab row is right from the start.
-            SetTabVisible(Unbuilt(id).Sheet(), pages::TabShown(id));
+            ShowOwedTab(id);
         } else {
             Unbuilt(id).Create();
         }
     }
     PagesParam_->setVisible(shown);
+}
+
+// The tab row is right from the start: the network page names its tab after the model.
+void TFormMain::ShowOwedTab(pages::PageId id) {
+    QWidget& sheet = Unbuilt(id).Sheet();
+    const bool shown = pages::TabShown(id);
+    SetTabVisible(sheet, shown);
+    if (id == pages::PageId::LAN && shown) {
+        const std::string_view caption = rules::LanCaption(model::CurrentModel());
+        SetTabCaption(sheet, QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    }
 }
 
 void TFormMain::Redraw_All() {

@@ -50,11 +50,13 @@ const QStringList kCryModes = {"без защиты от копирования 
 
 PageKeys::PageKeys(PageHost& host)
     : Page(host, PageId::Keys, "Tab_Keys", "Ключи", KeysHints()),
-      poller_(std::make_unique<IButtonPoller>()) {
-    auto* placeholder = new QTableWidget(&Sheet());
-    placeholder->setObjectName(rules::kKeysGrid);
-    c_ = std::make_unique<KeysControls>();
-    c_->grid = editors::ReplacePlaceholder<TKeySG>(Host().Config(), placeholder);
+      c_(std::make_unique<KeysControls>()),
+      poller_(std::make_unique<IButtonPoller>()),
+      gridPlace_(new QWidget(&Sheet())) {
+    // The grid is made with the page's controls; until then this keeps its place in the Tab
+    // order, ahead of the button bar.
+    gridPlace_->setFocusPolicy(Qt::TabFocus);
+    gridPlace_->hide();
 }
 
 PageKeys::~PageKeys() = default;
@@ -81,9 +83,22 @@ void PageKeys::Create_Keys() {
     PlaceBelowGrid();
 }
 
-// The controls are the same on every model with keys: made once, then placed again, the grid
-// reset to be filled anew.
+// The template of the page's first grid, where the grid's place in the Tab order was kept.
+QTableWidget* PageKeys::FirstGrid() {
+    auto* placeholder = new QTableWidget(&Sheet());
+    placeholder->setObjectName(rules::kKeysGrid);
+    QWidget::setTabOrder(gridPlace_, placeholder);
+    delete gridPlace_;
+    gridPlace_ = nullptr;
+    return placeholder;
+}
+
+// The controls are the same on every model with keys: made with the first build, then placed
+// again, the grid reset to be filled anew.
 void PageKeys::BuildControls() {
+    if (c_->grid == nullptr) {
+        c_->grid = editors::ReplacePlaceholder<TKeySG>(Host().Config(), FirstGrid());
+    }
     c_->grid->Reset();
     c_->grid->HideCodes = true;
     if (c_->cry != nullptr) {

@@ -6,6 +6,8 @@
 #include "model/partition_set.h"
 #include "pages/page.h"
 
+class QTableWidget;
+
 namespace zorvel::editors {
 class PopupEditor;
 class TKeySG;
@@ -64,6 +66,7 @@ class PageKeys : public Page {
     bool Check(bool mode) override { return Check_Keys(mode); }
 
   private:
+    QTableWidget* FirstGrid();
     void BuildControls();
     int Create_CryGroup(int width);
     void Create_Grid(int top, int height);
@@ -85,6 +88,8 @@ class PageKeys : public Page {
 
     std::unique_ptr<KeysControls> c_;
     std::unique_ptr<IButtonPoller> poller_;
+    // Holds the grid's place in the Tab order until the first grid is made.
+    QWidget* gridPlace_;
     // The code editor's text when it got the focus: an unchanged code is not stored again.
     QString codeAtEnter_;
     // The TouchMemory controls as Redraw_Keys set them.

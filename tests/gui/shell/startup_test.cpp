@@ -3,6 +3,7 @@
 #include "gui/settled_start.h"
 #include "gui/shell/qt_print.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include "model/current_model.h"
+#include "model/device_models.h"
 #include "window/main_window.h"
 #include "window/startup.h"
 
@@ -95,6 +97,63 @@ TEST(StartUp, PagesBehindTheFirstTabAreBuiltBeforeTheUserReachesThem) {
     main.Redraw_All();
     EXPECT_TRUE(main.Config() == built);
     main.hide();
+    QDir::setCurrent(savedFolder);
+}
+
+struct TabRow {
+    QStringList captions;
+    QList<bool> shown;
+    bool operator==(const TabRow&) const = default;
+};
+
+// The state of the buttons on a sheet: name, checked, enabled.
+QStringList ButtonsOf(const QWidget& sheet) {
+    QStringList states;
+    for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>()) {
+        states << QString("%1 %2 %3")
+                      .arg(button->objectName())
+                      .arg(button->isChecked())
+                      .arg(button->isEnabled());
+    }
+    return states;
+}
+
+TabRow TabRowOf(const QTabWidget& tabs) {
+    TabRow row;
+    for (int i = 0; i < tabs.count(); ++i) {
+        row.captions << tabs.tabText(i);
+        row.shown << tabs.isTabVisible(i);
+    }
+    return row;
+}
+
+// For every model the tab row shown before the pages put off are built, the network tab's own
+// name included, is the row those pages give once they are built; so are the modes page's
+// switches, some of which the network and GPRS pages set.
+TEST(StartUp, TheTabRowIsRightBeforeThePagesPutOffAreBuilt) {
+    const QString savedFolder = QDir::currentPath();
+    for (const model::TDeviceImage& device : model::DeviceModelTable()) {
+        if (device.Code.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(device.Number);
+        QTemporaryDir dir;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        QDir::setCurrent(dir.path());
+        const model::ScopedCurrentModel model(device.Number);
+        const auto configurator = StartConfigurator({});
+        TFormMain& main = *configurator->main;
+        main.show();
+        ASSERT_TRUE(main.PagesOwed());
+        const auto& tabs = *main.findChild<QTabWidget*>("PagesParam");
+        const TabRow first = TabRowOf(tabs);
+        const QWidget& modes = *main.findChild<QWidget*>("Tab_Mode");
+        const QStringList switches = ButtonsOf(modes);
+        ASSERT_TRUE(testing::SettleStart(main));
+        EXPECT_EQ(first, TabRowOf(tabs)) << first.captions.join('|').toStdString();
+        EXPECT_EQ(switches, ButtonsOf(modes));
+        main.hide();
+    }
     QDir::setCurrent(savedFolder);
 }
 

@@ -130,9 +130,16 @@ TEditSG::~TEditSG() {
 }
 
 void TEditSG::Reset() {
+    sparePopups_.clear();
     for (PopupEditor* popup : findChildren<PopupEditor*>(Qt::FindDirectChildrenOnly)) {
         popup->OnHide = nullptr;
-        delete popup;
+        if (auto* list = dynamic_cast<PopupList*>(popup->Editor())) {
+            popup->ClearForReuse();
+            list->ClearForReuse();
+            sparePopups_.push_back(popup);
+        } else {
+            delete popup;
+        }
     }
     columns_.clear();
     texts_.clear();
@@ -143,6 +150,18 @@ void TEditSG::Reset() {
     LastMousePos = {};
     SetRowCount(kStringGridDefaultCount);
     SetColCount(kStringGridDefaultCount);
+}
+
+PopupEditor* TEditSG::TakeSparePopup(const std::type_info& editorClass) {
+    for (auto it = sparePopups_.begin(); it != sparePopups_.end(); ++it) {
+        const QWidget* editor = (*it)->Editor();
+        if (typeid(*editor) == editorClass) {
+            PopupEditor* popup = *it;
+            sparePopups_.erase(it);
+            return popup;
+        }
+    }
+    return nullptr;
 }
 
 int TEditSG::RowCount() const {

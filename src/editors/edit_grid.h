@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QTableWidget>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "editors/cell_text.h"
@@ -42,8 +43,12 @@ class TEditSG : public QTableWidget, public EditedGrid {
 
     // Back to what a new grid shows, for a page that builds it again for another model: no
     // popups, empty cells, five rows and columns with the first cell current, scrolled to the top.
-    // Place, font, row height and the descendant's own settings stay.
+    // Place, font, row height and the descendant's own settings stay. The list popups are kept,
+    // cleared and unbound, for the build to take again: making a list is the dear part of a build.
     void Reset();
+    // A list popup the last Reset kept whose editor is exactly of class editorClass, now the
+    // caller's to bind; nullptr when there is none.
+    PopupEditor* TakeSparePopup(const std::type_info& editorClass);
 
     // The configuration the grid shows; not owned.
     model::T_ComDevice_Config& Config;
@@ -138,6 +143,7 @@ class TEditSG : public QTableWidget, public EditedGrid {
     std::vector<std::vector<QString>> texts_;                // [row][col]
     std::vector<std::vector<PopupEditor*>> cellEditors_;     // [row][col]
     std::vector<std::unique_ptr<ColumnEditorSet>> columns_;  // [col]
+    std::vector<PopupEditor*> sparePopups_;                  // children, bound to no cell
     int defaultRowHeight_ = 24;
 };
 

@@ -9,11 +9,8 @@
 namespace zorvel::editors {
 namespace {
 
-template <class Editor>
-Editor* NewPopup(TEditSG* grid, ColumnEditorSet* list, int col) {
-    auto* popup = new PopupEditor(grid);
-    auto* editor = new Editor(grid, popup);
-    popup->SetEditor(editor);
+// Joins the popup to the editor list, or makes it the editor set of column col.
+void BindPopup(TEditSG* grid, ColumnEditorSet* list, int col, PopupEditor* popup) {
     if (list != nullptr) {
         list->popups.push_back(popup);
     } else if (col > 0 && col < grid->ColCount()) {
@@ -21,6 +18,14 @@ Editor* NewPopup(TEditSG* grid, ColumnEditorSet* list, int col) {
         set.popups = {popup};
         set.isList = false;
     }
+}
+
+template <class Editor>
+Editor* NewPopup(TEditSG* grid, ColumnEditorSet* list, int col) {
+    auto* popup = new PopupEditor(grid);
+    auto* editor = new Editor(grid, popup);
+    popup->SetEditor(editor);
+    BindPopup(grid, list, col, popup);
     return editor;
 }
 
@@ -35,10 +40,17 @@ PopupEditor* NewMaskEditor(TEditSG* grid, ColumnEditorSet* list, int col, int ma
     return static_cast<PopupEditor*>(edit->parentWidget());
 }
 
-// Lists: one point smaller than the grid, its style, items as high as the grid's title row.
+// Lists: one point smaller than the grid, its style, items as high as the grid's title row. A
+// list the grid kept from its last build serves when there is one of the class.
 template <class Editor>
 PopupEditor* NewListPopup(TEditSG* grid, ColumnEditorSet* list, int col) {
-    Editor* editor = NewPopup<Editor>(grid, list, col);
+    Editor* editor = nullptr;
+    if (PopupEditor* spare = grid->TakeSparePopup(typeid(Editor))) {
+        BindPopup(grid, list, col, spare);
+        editor = static_cast<Editor*>(spare->Editor());
+    } else {
+        editor = NewPopup<Editor>(grid, list, col);
+    }
     editor->setFont(WithSizeOf(grid->font(), grid->font(), -1));
     editor->SetItemHeight(grid->RowHeight(0));
     return static_cast<PopupEditor*>(editor->parentWidget());

@@ -14,6 +14,11 @@ ItemLook TEditLB::LookOf(int index, bool focused) const {
     return EnabledLook(index, focused, ItemBackground(index));
 }
 
+void TEditLB::ClearForReuse() {
+    PopupList::ClearForReuse();
+    pickOnRelease_ = false;
+}
+
 QColor TEditLB::ItemBackground(int) const {
     return QColor(Qt::yellow);
 }
@@ -52,6 +57,11 @@ TOptionLB::TOptionLB(EditedGrid* grid, QWidget* parent, model::OptionTable table
 QColor TOptionLB::ItemBackground(int index) const {
     const model::OptionRecord record = model::OptionRecordAt(table_, index + 1);
     return ToQColor(model::OptionBackground(table_, record));
+}
+
+void TGsmLB::ClearForReuse() {
+    TEditLB::ClearForReuse();
+    PhoneTypeBackground = nullptr;
 }
 
 QColor TGsmLB::ItemBackground(int index) const {

@@ -16,6 +16,7 @@ class TEditLB : public PopupList {
     TEditLB(EditedGrid* grid, QWidget* parent);
 
     ItemLook LookOf(int index, bool focused) const override;
+    void ClearForReuse() override;
 
   protected:
     // The background of an unfocused item.
@@ -86,6 +87,8 @@ class TGsmLB final : public TEditLB {
     TGsmLB(EditedGrid* grid, QWidget* parent) : TEditLB(grid, parent) {}
 
     std::function<model::OptionColour(int index)> PhoneTypeBackground;
+
+    void ClearForReuse() override;
 
   protected:
     QColor ItemBackground(int index) const override;

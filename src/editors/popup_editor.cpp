@@ -24,15 +24,29 @@ EndKey EndKeyOf(const QKeyEvent& event) {
 
 PopupEditor::PopupEditor(EditedGrid* grid)
     : QWidget(&grid->GridWidget(), Qt::Popup | Qt::FramelessWindowHint), grid_(grid) {
-    const QFont& gridFont = grid->GridWidget().font();
-    QFont popupFont = WithSizeOf(font(), gridFont);
-    popupFont.setBold(gridFont.bold());
-    popupFont.setItalic(gridFont.italic());
-    setFont(popupFont);
+    TakeGridFont();
     setAutoFillBackground(true);
     QPalette yellow = palette();
     yellow.setColor(QPalette::Window, Qt::yellow);
     setPalette(yellow);
+}
+
+void PopupEditor::TakeGridFont() {
+    const QFont& gridFont = grid_->GridWidget().font();
+    QFont popupFont = WithSizeOf(font(), gridFont);
+    popupFont.setBold(gridFont.bold());
+    popupFont.setItalic(gridFont.italic());
+    setFont(popupFont);
+}
+
+void PopupEditor::ClearForReuse() {
+    OnHide = nullptr;
+    hide();
+    setToolTip(QString());
+    for (const QByteArray& name : dynamicPropertyNames()) {
+        setProperty(name.constData(), QVariant());
+    }
+    TakeGridFont();
 }
 
 void PopupEditor::ReturnFocusToGrid() {

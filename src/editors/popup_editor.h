@@ -45,6 +45,10 @@ class PopupEditor : public QWidget {
     // The page's close handler.
     std::function<void(PopupEditor* sender)> OnHide;
 
+    // Back to what a new popup over its grid is, its editor control kept: no close handler, hint
+    // or other property, the grid's font.
+    void ClearForReuse();
+
     // Closes the popup and hands the focus back to its grid: the end of Enter and Escape.
     void ReturnFocusToGrid();
     // The same for an editor control: through its popup, or straight to the grid.
@@ -55,6 +59,8 @@ class PopupEditor : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    void TakeGridFont();
+
     EditedGrid* grid_;
     QWidget* editor_ = nullptr;
 };

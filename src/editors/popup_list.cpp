@@ -51,7 +51,7 @@ PopupList::PopupList(EditedGrid* grid, QWidget* parent)
     setUniformItemSizes(true);
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // as ClearForReuse sets it again
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);  // the 4 pixels a list popup adds to its items' height
     QPalette yellow = palette();
@@ -110,6 +110,18 @@ void PopupList::SetColumns(int columns) {
     setResizeMode(columns > 0 ? QListView::Adjust : QListView::Fixed);
     setHorizontalScrollBarPolicy(columns > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     doItemsLayout();
+}
+
+void PopupList::ClearForReuse() {
+    clear();
+    ItemEnabled.clear();
+    reasons_.clear();
+    // A new list's layout: the view's defaults and no horizontal scroll bar.
+    columns_ = 0;
+    setFlow(QListView::TopToBottom);
+    setWrapping(false);
+    setResizeMode(QListView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void PopupList::PaintItem(QPainter& painter, const QRect& rect, int index, bool focused) const {

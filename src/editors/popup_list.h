@@ -46,6 +46,10 @@ class PopupList : public QListWidget, public GridEditorControl {
     // The width that shows the widest item's short text uncut, its check box included.
     int LongestItemWidth() const;
 
+    // Back to what a new list of its class shows, for a popup made again for another build of its
+    // grid: no items, none disabled, one column.
+    virtual void ClearForReuse();
+
     // Shows the long text of the focused item beside the list unless "HideHint" is set.
     void UpdateItemHint();
 

@@ -50,6 +50,8 @@ class Page {
     // Shows or hides the tab by the page-set rule of the current model.
     void ShowTabByModel();
     void RestoreLastFocus();
+    // For controls that leave the window: the sheet's show handler no longer goes back to them.
+    void ForgetLastFocus() { lastFocused_ = nullptr; }
     // Whether the controls of the last build serve this one too: they were made from the same
     // model facts (shape). Remembers the shape for the next build.
     bool ShapeStays(std::vector<int> shape);

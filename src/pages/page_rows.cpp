@@ -14,6 +14,7 @@
 #include "pages/up_down.h"
 #include "shell/focus_colouring.h"
 #include "shell/hint_table.h"
+#include "shell/label_width.h"
 #include "shell/place_row.h"
 
 namespace zorvel::pages {
@@ -139,15 +140,13 @@ void SetRowVisible(const Row& row, bool visible) {
 int CaptionColumn(std::initializer_list<const Row*> rows) {
     int width = 0;
     for (const Row* row : rows) {
-        width =
-            std::max(width, row->caption->fontMetrics().horizontalAdvance(row->caption->text()));
+        width = std::max(width, shell::LabelTextWidth(*row->caption));
     }
     return width + kGroupInnerLeft;
 }
 
 int PlaceAligned(const Row& row, int left, int top, int captionWidth) {
-    const int unitWidth =
-        row.unit ? row.unit->fontMetrics().horizontalAdvance(row.unit->text()) : 0;
+    const int unitWidth = row.unit ? shell::LabelTextWidth(*row.unit) : 0;
     const int upDownWidth = row.upDown ? row.upDown->width() : 0;
     const int width = captionWidth + row.editor->width() + upDownWidth + unitWidth;
     return shell::PlaceRow(left, top, -width, row.upDown, row.editor, row.unit, row.caption,

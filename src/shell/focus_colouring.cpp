@@ -36,6 +36,13 @@ void Paint(QWidget& control, const QColor& colour) {
         // Check boxes and radio buttons fill their background with the button role.
         palette.setColor(control.backgroundRole(), colour);
     }
+    // The pages colour their rows again at every build: a palette that stays is not set again,
+    // which would make Qt work out the natural palette only to find nothing to change.
+    const QPalette& current = control.palette();
+    if (control.testAttribute(Qt::WA_SetPalette) && current == palette &&
+        current.resolveMask() == palette.resolveMask()) {
+        return;
+    }
     control.setPalette(palette);
 }
 

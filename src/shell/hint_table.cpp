@@ -72,6 +72,11 @@ const char* FindHelp(std::int32_t number) {
 }
 
 void SetHelp(QWidget& control, std::int32_t number) {
+    // The pages set their hints again at every build: a control that has this one keeps it.
+    if (const QVariant current = control.property(kHelpContextProperty);
+        current.isValid() && current.toInt() == number) {
+        return;
+    }
     const char* text = FindHelp(number);
     if (text == nullptr) {
         return;

@@ -4,12 +4,13 @@
 #include <cstdlib>
 
 #include "shell/focus_colouring.h"
+#include "shell/label_width.h"
 
 namespace zorvel::shell {
 namespace {
 
 int TextWidth(const QLabel* label) {
-    return label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+    return label ? LabelTextWidth(*label) : 0;
 }
 
 int WidthOf(const QWidget* widget) {

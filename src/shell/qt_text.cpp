@@ -4,8 +4,14 @@
 
 namespace zorvel::shell {
 
+// Straight into UTF-16: the pages convert every text they show at each build and redraw.
 QString ToQString(std::string_view cp1251) {
-    return QString::fromStdString(text::Cp1251ToUtf8(cp1251));
+    QString result(static_cast<qsizetype>(cp1251.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (char c : cp1251) {
+        *out++ = QChar(text::Cp1251ToUnicode(c));
+    }
+    return result;
 }
 
 std::string ToCp1251(const QString& text) {

@@ -119,10 +119,14 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
     std::string out;
     out.reserve(cp1251.size() * 2);
     for (char c : cp1251) {
-        const auto b = static_cast<std::uint8_t>(c);
-        AppendUtf8(out, b < 0x80 ? char32_t{b} : char32_t{kHighHalf[b - 0x80]});
+        AppendUtf8(out, Cp1251ToUnicode(c));
     }
     return out;
+}
+
+char16_t Cp1251ToUnicode(char byte) {
+    const auto b = static_cast<std::uint8_t>(byte);
+    return b < 0x80 ? char16_t{b} : kHighHalf[b - 0x80];
 }
 
 char UpperCp1251(char c) {

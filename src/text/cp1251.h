@@ -10,6 +10,8 @@ namespace zorvel::text {
 // Characters CP1251 cannot hold become '?'. Malformed UTF-8 bytes become '?' too.
 std::string Utf8ToCp1251(std::string_view utf8);
 std::string Cp1251ToUtf8(std::string_view cp1251);
+// The Unicode character (all of the code page is in the basic plane) of one byte.
+char16_t Cp1251ToUnicode(char byte);
 
 // Case mapping of the code page, Cyrillic included.
 char UpperCp1251(char c);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <string>
 
 #include "files/open_sequence.h"
 #include "model/config_compare.h"
@@ -87,7 +88,10 @@ void TFormMain::SettleEdit() {
         return;
     }
     model::T_ComDevice_Config now = UnloadedConfig();
-    if (history_.Record(WrittenText(now), StepLabel(model::CompareConfigs(*lastState_, now)))) {
+    std::string text = WrittenText(now);
+    // The step is named only when there is one: comparing the configurations is the dear part.
+    if (text != history_.Current() &&
+        history_.Record(std::move(text), StepLabel(model::CompareConfigs(*lastState_, now)))) {
         lastState_ = std::move(now);
         ShowEditState();
     }

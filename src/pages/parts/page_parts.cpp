@@ -1,5 +1,7 @@
 #include "pages/parts/page_parts.h"
 
+#include <utility>
+
 #include "editors/editor_factories.h"
 #include "editors/item_hint.h"
 #include "editors/mask_editors.h"
@@ -33,9 +35,17 @@ PageParts::~PageParts() = default;
 void PageParts::Create_Parts() {
     ShowTabByModel();
     if (!ModelHasIndexed(model::cmd::xo)) {
-        delete grid_;
-        grid_ = nullptr;
+        if (grid_ != nullptr) {
+            grid_->setParent(nullptr);
+            parked_.reset(std::exchange(grid_, nullptr));
+            ForgetLastFocus();
+        }
         return;
+    }
+    if (parked_) {
+        grid_ = parked_.release();
+        grid_->setParent(&Sheet());
+        grid_->show();
     }
     shell::SetHelp(Sheet(), 400);
     const int width = SheetClientWidth(Sheet()) - 2 * kGridLeft;

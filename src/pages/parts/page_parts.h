@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "pages/page.h"
 
 namespace zorvel::editors {
@@ -37,6 +39,9 @@ class PageParts : public Page {
 
   private:
     editors::TPartsSG* grid_ = nullptr;
+    // The grid while the model has no partitions page: out of the window, kept for the next
+    // model that has one.
+    std::unique_ptr<editors::TPartsSG> parked_;
 };
 
 }  // namespace zorvel::pages

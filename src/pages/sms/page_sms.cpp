@@ -96,10 +96,19 @@ PageSMS::~PageSMS() = default;
 void PageSMS::Create_SMS() {
     ShowTabByModel();
     if (!ModelHas(cmd::sn)) {
-        c_.reset();
+        if (c_) {
+            c_->panel->setParent(nullptr);
+            parked_ = std::move(c_);
+            ForgetLastFocus();
+        }
         return;
     }
     eventSets_ = Host().Config().UsesSmsEventSets();
+    if (parked_) {
+        c_ = std::move(parked_);
+        c_->panel->setParent(&Sheet());
+        c_->panel->show();
+    }
     // The controls are the same on every model with recipients: kept and placed again, the grid
     // reset to take its columns anew.
     if (c_) {

@@ -59,6 +59,9 @@ class PageSMS : public Page {
     void RewriteRow(int i);
 
     std::unique_ptr<SmsControls> c_;
+    // The controls while the model has no recipients: out of the window, kept for the next model
+    // that has them.
+    std::unique_ptr<SmsControls> parked_;
     bool eventSets_ = false;
 };
 

@@ -46,8 +46,17 @@ PageSMSK::~PageSMSK() = default;
 void PageSMSK::Create_SMSK() {
     ShowTabByModel();
     if (!ModelHas(cmd::sn)) {
-        c_.reset();
+        if (c_) {
+            c_->grid->setParent(nullptr);
+            parked_ = std::move(c_);
+            ForgetLastFocus();
+        }
         return;
+    }
+    if (parked_) {
+        c_ = std::move(parked_);
+        c_->grid->setParent(&Sheet());
+        c_->grid->show();
     }
     shell::SetHelp(Sheet(), 900);
     // The grid is kept from model to model, reset to be filled anew.

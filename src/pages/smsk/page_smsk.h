@@ -47,6 +47,9 @@ class PageSMSK : public Page {
 
   private:
     std::unique_ptr<SmskControls> c_;
+    // The grid while the model has no recipients: out of the window, kept for the next model that
+    // has them.
+    std::unique_ptr<SmskControls> parked_;
 };
 
 }  // namespace zorvel::pages

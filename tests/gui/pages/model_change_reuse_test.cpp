@@ -8,14 +8,17 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "editors/check_list_editors.h"
 #include "editors/edit_grid.h"
 #include "editors/popup_editor.h"
 #include "editors/popup_list.h"
 #include "pages_fixture.h"
+#include "shell/hint_table.h"
 
 namespace zorvel::pages::testing {
 namespace {
@@ -30,18 +33,31 @@ QString PathOf(const QWidget& w, const QWidget& sheet) {
     return sheet.objectName() + path;
 }
 
-// A popup of a grid: its editor, hint, font and, for a list, every item with whether it may be
-// taken.
+// A popup of a grid: its editor, hint, fonts and, for a list, its layout, current item and every
+// item with whether it may be taken, its colours and its check mark.
 QString PopupValue(const editors::PopupEditor& popup) {
     QStringList value;
     const QWidget* editor = popup.Editor();
-    value << editor->metaObject()->className() << popup.toolTip() << editor->font().toString();
+    value << editor->metaObject()->className() << popup.toolTip()
+          << QString::number(shell::HelpContext(popup)) << popup.font().toString()
+          << editor->font().toString();
     if (const auto* edit = qobject_cast<const QLineEdit*>(editor)) {
         value << QString::number(edit->maxLength());
     } else if (const auto* list = dynamic_cast<const editors::PopupList*>(editor)) {
-        value << QString("columns %1 height %2").arg(list->Columns()).arg(list->ItemHeight());
+        value << QString("columns %1 height %2 flow %3 wrapping %4 current %5")
+                     .arg(list->Columns())
+                     .arg(list->ItemHeight())
+                     .arg(list->flow())
+                     .arg(list->isWrapping())
+                     .arg(list->currentRow());
+        const auto* checks = dynamic_cast<const editors::TEditCLB*>(list);
         for (int i = 0; i < list->count(); ++i) {
-            value << list->item(i)->text() + "|" + QString::number(list->IsItemEnabled(i));
+            const editors::ItemLook look = list->LookOf(i, false);
+            value << QString("%1|%2|%3 on %4|%5")
+                         .arg(list->item(i)->text())
+                         .arg(list->IsItemEnabled(i))
+                         .arg(look.text.name(), look.background.name())
+                         .arg(checks != nullptr && checks->Checked(i));
         }
     }
     return value.join(',');
@@ -164,6 +180,24 @@ QStringList ShownPages(window::TFormMain& main) {
     return shown;
 }
 
+// Every grid of the shown tabs with its cells and popups.
+QStringList ShownGrids(window::TFormMain& main) {
+    auto* tabs = main.findChild<QTabWidget*>("PagesParam");
+    QStringList shown;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->isTabVisible(i)) {
+            const QWidget* sheet = tabs->widget(i);
+            for (const editors::TEditSG* grid : sheet->findChildren<editors::TEditSG*>()) {
+                if (grid->isVisibleTo(sheet)) {
+                    shown << grid->objectName() + " " + GridValue(*grid);
+                }
+            }
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
 class ModelChangeReuseTest : public PagesTest {
   protected:
     // A window started on the model with every page built and drawn, as the user first sees it.
@@ -179,6 +213,45 @@ class ModelChangeReuseTest : public PagesTest {
         SettlePages();
         EXPECT_EQ(model::CurrentModel(), m);
         return ShownPages(*main_);
+    }
+
+    // Opens each list popup of the shown grids as the user does, at the first row, moves in it,
+    // ticks an item of a check list and leaves with Escape, which stores nothing: the popups
+    // carry the use (current item, check marks, items the editor disabled for the row).
+    void UseEveryListPopup() {
+        auto& tabs = Find<QTabWidget>("PagesParam");
+        for (int i = 0; i < tabs.count(); ++i) {
+            if (!tabs.isTabVisible(i)) {
+                continue;
+            }
+            tabs.setCurrentIndex(i);
+            for (editors::TEditSG* grid : tabs.widget(i)->findChildren<editors::TEditSG*>()) {
+                if (!grid->isVisible() || grid->RowCount() < 2) {
+                    continue;
+                }
+                for (int col = 1; col < grid->ColCount(); ++col) {
+                    const editors::PopupEditor* popup = grid->CellEditor(col, 1);
+                    if (popup == nullptr ||
+                        dynamic_cast<editors::PopupList*>(popup->Editor()) == nullptr) {
+                        continue;
+                    }
+                    const QRect cell = grid->CellRect(col, 1);
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                      cell.center() - grid->viewport()->pos());
+                    QTest::keyClick(grid, Qt::Key_Return);
+                    if (!popup->isVisible()) {
+                        continue;
+                    }
+                    QWidget* list = popup->Editor();
+                    QTest::keyClick(list, Qt::Key_Down);
+                    if (dynamic_cast<editors::TEditCLB*>(list) != nullptr) {
+                        QTest::keyClick(list, Qt::Key_Space);
+                    }
+                    QTest::keyClick(list, Qt::Key_Escape);
+                }
+            }
+        }
+        tabs.setCurrentIndex(0);
     }
 
     void ChooseModel(model::ModelNumber m) {
@@ -230,6 +303,37 @@ TEST_F(ModelChangeReuseTest, PagesAfterEachChangeMatchAFreshStart) {
                 << "), fresh start only:\n"
                 << onlyFresh.mid(0, 5).join('\n').toStdString() << "\nafter the changes only:\n"
                 << onlyShown.mid(0, 5).join('\n').toStdString();
+        }
+    }
+}
+
+// A popup used before the change (moved in, ticked, left with Escape; its items disabled for the
+// row by the grid) is, after the change, what a fresh start's popup is.
+TEST_F(ModelChangeReuseTest, PopupsUsedBeforeAChangeMatchAFreshStart) {
+    const std::vector<std::vector<model::ModelNumber>> chains = {
+        {12, 14, 12}, {22, 12, 22}, {18, 11, 5, 18}, {21, 14, 21}, {9, 20, 9}};
+    std::map<model::ModelNumber, QStringList> fresh;
+    for (const std::vector<model::ModelNumber>& chain : chains) {
+        for (const model::ModelNumber m : chain) {
+            if (!fresh.contains(m)) {
+                FreshStart(m);
+                fresh[m] = ShownGrids(*main_);
+                ASSERT_FALSE(fresh[m].isEmpty()) << "model " << int{m};
+            }
+        }
+    }
+    for (const std::vector<model::ModelNumber>& chain : chains) {
+        FreshStart(chain.front());
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            UseEveryListPopup();
+            ChooseModel(chain[i]);
+            const QStringList shown = ShownGrids(*main_);
+            ASSERT_EQ(shown.size(), fresh[chain[i]].size());
+            for (qsizetype g = 0; g < shown.size(); ++g) {
+                EXPECT_EQ(shown[g].toStdString(), fresh[chain[i]][g].toStdString())
+                    << "model " << int{chain.front()} << " to " << int{chain[i]} << " (step " << i
+                    << ")";
+            }
         }
     }
 }

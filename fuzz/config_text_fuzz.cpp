@@ -24,6 +24,7 @@
 #include "files/config_writer.h"
 #include "files/lexer.h"
 #include "files/model_detection.h"
+#include "files/model_switch.h"
 #include "files/open_sequence.h"
 #include "files/text_routines.h"
 #include "fuzz_opening.h"
@@ -196,7 +197,8 @@ bool BreaksLine(std::string_view line) {
 // sets while unmarked, so written lines of theirs may stand between the defaults' lines. False when
 // the shortcut cannot vouch for the text (other lines, a line that would break, a device type that
 // names another model) or when it finds a difference, which the whole round trip then judges.
-bool ReadsBackOverTheDefaults(const Opened& opened) {
+// opensAs, when given, learns the model the text opens as when that is another one.
+bool ReadsBackOverTheDefaults(const Opened& opened, model::ModelNumber* opensAs = nullptr) {
     const Lines& written = opened.lines;
     const model::ModelNumber m = model::CurrentModel();
     const DefaultsText& defaults = DefaultsTextOf(m);
@@ -226,8 +228,14 @@ bool ReadsBackOverTheDefaults(const Opened& opened) {
     }
     if (d != defaults.lines.size())
         return false;
-    if (!deviceTypeLine.empty() && ModelOfWrittenText(written, deviceTypeLine) != m)
-        return false;
+    if (!deviceTypeLine.empty()) {
+        const model::ModelNumber detected = ModelOfWrittenText(written, deviceTypeLine);
+        if (detected != m) {
+            if (opensAs != nullptr)
+                *opensAs = detected;
+            return false;
+        }
+    }
     static Opened back;
     files::SharedConfigText().SetText(changed);
     Open(back, false);
@@ -245,11 +253,18 @@ bool ReadsBackOverTheDefaults(const Opened& opened) {
 // four its schema reads back, so its text settles one round later. Models 15 to 20 share one
 // signature and are told apart by `vc`, whose ranges overlap: a type one of them accepts may name
 // another (model 17 takes 21, which names model 16), so a text read with one of them may open as
-// another once. Unless whole, the shortcut may vouch for the second round.
-void WholeRoundTrip(const Lines& writtenLines, bool whole) {
+// another once. Unless whole, the shortcut may vouch for the second round. opensAs, unless
+// kCurrentOrNoModel, is the model that detection is known to give the written text: it is not
+// detected again.
+void WholeRoundTrip(const Lines& writtenLines, bool whole, model::ModelNumber opensAs) {
     const std::string written = files::JoinLines(writtenLines);
     const model::ModelNumber m = model::CurrentModel();
-    files::OpenLoadFromText(written);
+    if (opensAs != model::kCurrentOrNoModel) {
+        files::SwitchCurrentModel(opensAs);
+        files::SharedConfigText().SetText(written);
+    } else {
+        files::OpenLoadFromText(written);
+    }
     const model::ModelNumber reopened = model::CurrentModel();
     static Opened reopenedText;
     Open(reopenedText);
@@ -291,8 +306,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Opened input;
     Open(input);
     const bool whole = TakesTheWholeRoundTrip(data, size);
-    if (!whole && ReadsBackOverTheDefaults(input))
+    model::ModelNumber opensAs = model::kCurrentOrNoModel;
+    if (!whole && ReadsBackOverTheDefaults(input, &opensAs))
         return 0;
-    WholeRoundTrip(input.lines, whole);
+    WholeRoundTrip(input.lines, whole, opensAs);
     return 0;
 }

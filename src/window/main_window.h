@@ -208,6 +208,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void OpenFile(const QString& path);
     void ShowOpenedFile(const QString& path, ConfigOrigin origin);
     void ShowDefaults();
+    // The current model's defaults on the pages, shown as such.
+    void LoadDefaults();
     QByteArray ConfigurationText() const;
     QString ProposedFileName() const;
     void GoToFinding(const Finding& finding);

@@ -122,6 +122,14 @@ void TFormMain::ShowOpenedFile(const QString& path, ConfigOrigin origin) {
     StartHistory(path, origin);
 }
 
+void TFormMain::LoadDefaults() {
+    config_.Rebuild(model::CurrentModel());
+    Create_All();
+    Redraw_All();
+    RefreshFindings();
+    ShowDefaults();
+}
+
 void TFormMain::ShowDefaults() {
     FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
     SetCaption({});
@@ -169,11 +177,7 @@ QString TFormMain::OpenStartFile() {
     // The model's defaults, as the defaults command makes them: reading an empty text would also
     // drop the header and the mark of the SMS event sets.
     files::SharedConfigText().Clear();
-    config_.Rebuild(model::CurrentModel());
-    Create_All();
-    Redraw_All();
-    RefreshFindings();
-    ShowDefaults();
+    LoadDefaults();
     return {};
 }
 

@@ -124,12 +124,8 @@ void TFormMain::B_DefaultClick() {
         return;
     }
     PagesParam_->hide();
-    config_.Rebuild(model::CurrentModel());
     dialogs_->KeyConfig().EditKEYConfig().clear();
-    Create_All();
-    Redraw_All();
-    RefreshFindings();
-    ShowDefaults();
+    LoadDefaults();
     PagesParam_->show();
 }
 

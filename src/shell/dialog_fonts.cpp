@@ -6,12 +6,16 @@
 namespace zorvel::shell {
 
 QFont PixelFont(const QString& family, int pixelSize, unsigned style) {
-    QFont font(family);
+    QFont font(QFont::substitute(family));
     font.setPixelSize(pixelSize);
     font.setBold((style & kBold) != 0);
     font.setItalic((style & kItalic) != 0);
     font.setUnderline((style & kUnderline) != 0);
     return font;
+}
+
+QFont FormFont() {
+    return PixelFont("MS Sans Serif", 12);
 }
 
 void SetTextColour(QWidget& widget, const QColor& colour) {

@@ -13,8 +13,12 @@ enum FontStyle : unsigned {
     kUnderline = 4,
 };
 
-// A font of the family at a pixel size.
+// A font of the family at a pixel size. A Windows family asks for its stand-in by name: asking for
+// a family the system lacks costs a search of every font on each first use.
 QFont PixelFont(const QString& family, int pixelSize, unsigned style = kPlain);
+
+// The font of the program's forms, also Qt's own dialogs and menus.
+QFont FormFont();
 
 inline const QColor kMaroon{128, 0, 0};
 inline const QColor kWindowsGreen{0, 128, 0};

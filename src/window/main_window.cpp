@@ -86,7 +86,7 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
       config_(model::CurrentModel()),
       hints_(new HintController(this)) {
     setObjectName("TFormMain");
-    setFont(PixelFont("MS Sans Serif", 12));
+    setFont(FormFont());
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     client->setFixedSize(kClientSize);

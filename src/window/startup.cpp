@@ -31,6 +31,9 @@ void HandSecretsToCore(const T_RegDevice& settings) {
 
 void InstallLook() {
     InstallFontSubstitutes();
+    // Widgets lay out their text in the application's font before they take their own: the
+    // program's font spares the loading of another.
+    QApplication::setFont(FormFont());
     QApplication::setStyle(new ShellStyle);
 }
 

@@ -29,7 +29,8 @@ struct Configurator {
 // and the windows. arguments: the command line without the program itself.
 std::unique_ptr<Configurator> StartConfigurator(const QStringList& arguments);
 
-// The look of the program: the fonts that stand in for the Windows ones, and the program's style.
+// The look of the program: the fonts that stand in for the Windows ones, the program's font for
+// every window, and the program's style.
 void InstallLook();
 
 // Hands the secrets kept in the settings to the core.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -15,7 +16,7 @@ TEST(LabelWidth, FollowsTheLabelsFontAndText) {
     QFont bold = label.font();
     bold.setBold(true);
     QFont large = label.font();
-    large.setPointSize(large.pointSize() + 6);
+    large.setPixelSize(QFontInfo(large).pixelSize() + 8);
     for (int pass = 0; pass < 2; ++pass) {
         for (const QString& text : {QString("Время работы(сек.)"), QString("WW"), QString()}) {
             for (const QFont& font : {QFont(label.font()), bold, large}) {

@@ -1,8 +1,9 @@
 // The desktop program's start-up (process start to the main window shown) next to a bare Qt window
-// started the same way, and its resident memory with a full model-14 file open next to the bare
-// window's; a change of model next to creating as many bare widgets as the pages hold, and the
-// loops page of model 14 with all its 128 loops next to as many bare grid cells; opening a full
-// model-14 file until every page is drawn; list mode over a folder of 1,000 files.
+// started the same way and the bare window with one line of text, and its resident memory with a
+// full model-14 file open next to the bare window's; a change of model next to creating as many
+// bare widgets as the pages hold, and the loops page of model 14 with all its 128 loops next to as
+// many bare grid cells; opening a full model-14 file until every page is drawn; list mode over a
+// folder of 1,000 files.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -90,6 +91,11 @@ void BM_StartupBareWindow(benchmark::State& state) {
     RunProgram(state, ZORVEL_BARE_WINDOW_PROBE);
 }
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_StartupTextWindow(benchmark::State& state) {
+    RunProgram(state, ZORVEL_TEXT_WINDOW_PROBE);
+}
+BENCHMARK(BM_StartupTextWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The resident memory a probe reports, in kilobytes; 0 when it reports none.
 long ProbeResidentKilobytes(const QString& program, const QTemporaryDir& home) {

@@ -37,6 +37,10 @@ class Page {
     // pass. mode is passed through unchanged.
     virtual bool Check(bool mode) = 0;
 
+    // Whether a build for the current model puts controls on another page's sheet: such a page is
+    // built together with the others before the window is first shown.
+    virtual bool BuildsOnAnotherSheet() const { return false; }
+
     // The sheet's show handler: gives the focus back to the control that had it last.
     virtual void SheetShown() { RestoreLastFocus(); }
 

@@ -8,15 +8,6 @@
 #include "window/main_window.h"
 
 namespace zorvel::window {
-namespace {
-
-// The pages built before the window is first shown: the first tab's and the modes page that may
-// place its controls on it.
-bool ShownFirst(pages::PageId id) {
-    return id == pages::PageId::Common || id == pages::PageId::Mode;
-}
-
-}  // namespace
 
 void TFormMain::Create_All() {
     // Rebuilding deletes the pages' controls: the focus leaves them first, while they are whole,
@@ -30,7 +21,10 @@ void TFormMain::Create_All() {
     const bool shown = !PagesParam_->isHidden();
     PagesParam_->hide();
     for (pages::PageId id : pages::CreateOrder()) {
-        const bool owed = deferPages_ && !ShownFirst(id);
+        // The first tab's page is built before the window is first shown, with any page that
+        // places controls on it.
+        const bool owed =
+            deferPages_ && id != pages::PageId::Common && !Unbuilt(id).BuildsOnAnotherSheet();
         owed_[static_cast<int>(id)] = owed;
         if (owed) {
             ShowOwedTab(id);

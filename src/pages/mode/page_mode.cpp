@@ -83,6 +83,11 @@ PageMode::PageMode(PageHost& host) : Page(host, PageId::Mode, "Tab_Mode", "Ре�
 
 PageMode::~PageMode() = default;
 
+// A model without SIM cards has no tab of modes: its groups go on the page "Общие".
+bool PageMode::BuildsOnAnotherSheet() const {
+    return !ModelHas(cmd::cm);
+}
+
 void PageMode::Create_Mode() {
     ShowTabByModel();
     const bool hasSims = ModelHas(cmd::cm);

@@ -41,6 +41,7 @@ class PageMode : public Page {
     void Mode_LockNoIP_LAN_Enable(bool on);
 
     void Create() override { Create_Mode(); }
+    bool BuildsOnAnotherSheet() const override;
     void Redraw() override { Redraw_Mode(); }
     void UnLoad() override { UnLoad_Mode(); }
     bool Check(bool mode) override { return Check_Mode(mode); }

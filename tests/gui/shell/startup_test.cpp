@@ -132,6 +132,7 @@ TabRow TabRowOf(const QTabWidget& tabs) {
 // switches, some of which the network and GPRS pages set.
 TEST(StartUp, TheTabRowIsRightBeforeThePagesPutOffAreBuilt) {
     const QString savedFolder = QDir::currentPath();
+    int modesBuiltFirst = 0;
     for (const model::TDeviceImage& device : model::DeviceModelTable()) {
         if (device.Code.empty()) {
             continue;
@@ -147,13 +148,20 @@ TEST(StartUp, TheTabRowIsRightBeforeThePagesPutOffAreBuilt) {
         ASSERT_TRUE(main.PagesOwed());
         const auto& tabs = *main.findChild<QTabWidget*>("PagesParam");
         const TabRow first = TabRowOf(tabs);
-        const QWidget& modes = *main.findChild<QWidget*>("Tab_Mode");
-        const QStringList switches = ButtonsOf(modes);
+        // The modes are built with the first tab where they go on its sheet; the network and GPRS
+        // pages, built later, set some of their switches.
+        const QWidget* modes = main.findChild<QWidget*>("GB_Mode_Common");
+        const QWidget* modesSheet = modes ? modes->parentWidget() : nullptr;
+        const QStringList switches = modesSheet ? ButtonsOf(*modesSheet) : QStringList();
         ASSERT_TRUE(testing::SettleStart(main));
         EXPECT_EQ(first, TabRowOf(tabs)) << first.captions.join('|').toStdString();
-        EXPECT_EQ(switches, ButtonsOf(modes));
+        if (modesSheet != nullptr) {
+            EXPECT_EQ(switches, ButtonsOf(*modesSheet));
+            ++modesBuiltFirst;
+        }
         main.hide();
     }
+    EXPECT_GT(modesBuiltFirst, 0);
     QDir::setCurrent(savedFolder);
 }
 

@@ -42,9 +42,26 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 15> kExtraCasePairs 
     {0xBD, 0xBE},
 }};
 
+// The bytes of the Cyrillic block U+0400..U+045F (0 where the code page has none): most device
+// texts are Russian, and this spares each letter a search of the high half.
+constexpr char32_t kCyrillicFirst = 0x0400;
+constexpr std::array<std::uint8_t, 0x60> kCyrillicBytes = [] {
+    std::array<std::uint8_t, 0x60> bytes{};
+    for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
+        if (kHighHalf[i] >= kCyrillicFirst && kHighHalf[i] < kCyrillicFirst + bytes.size()) {
+            bytes[kHighHalf[i] - kCyrillicFirst] = static_cast<std::uint8_t>(0x80 + i);
+        }
+    }
+    return bytes;
+}();
+
 char ToCp1251(char32_t cp) {
     if (cp < 0x80)
         return static_cast<char>(cp);
+    if (cp >= kCyrillicFirst && cp < kCyrillicFirst + kCyrillicBytes.size()) {
+        const std::uint8_t byte = kCyrillicBytes[cp - kCyrillicFirst];
+        return byte != 0 ? static_cast<char>(byte) : '?';
+    }
     for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
         if (kHighHalf[i] == cp)
             return static_cast<char>(0x80 + i);

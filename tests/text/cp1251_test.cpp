@@ -21,6 +21,7 @@ TEST(Cp1251, KnownCharacters) {
 TEST(Cp1251, UnmappableAndMalformedInputBecomesQuestionMark) {
     EXPECT_EQ(Utf8ToCp1251("a\xE2\x82"), "a??");  // truncated sequence
     EXPECT_EQ(Utf8ToCp1251("日"), "?");           // outside the code page
+    EXPECT_EQ(Utf8ToCp1251("Ѐѝ"), "??");          // Cyrillic letters the code page lacks
     EXPECT_EQ(Utf8ToCp1251("\xFF"), "?");
 }
 

@@ -305,7 +305,8 @@ void BM_ListMode1000Files(benchmark::State& state) {
         store.setValue("M12/ListModeOpenSave", 1);
         store.setValue("M12/ListPathSave", folder.path());
     });
-    auto& timer = *window.Main().findChild<QTimer*>("TimerTestListConfig");
+    // The list's widgets are made outside the timed clicks.
+    auto& timer = *window.Main().FileList().Controls().timer;
     TickTimer ticks(window.Main().FileList());
     timer.installEventFilter(&ticks);
     for (auto _ : state) {

@@ -133,6 +133,7 @@ class ShownMainWindow {
             prepare(store_);
         }
         zorvel::model::SetCurrentModel(12);
+        settings_.Load();  // the window takes its settings read, as at start-up
         main_ = std::make_unique<TFormMain>(settings_, QStringList{});
         main_->show();
         // Until the pages put off at start-up are built, after the first paint.

@@ -94,7 +94,6 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    settings_.Load();
     hints_->SetHintsShown(!settings_.HideHint);
     WireEditorHooks(settings_, *hints_);
     BuildPages();

@@ -61,7 +61,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     Q_OBJECT
 
   public:
-    // arguments: the command line without the program itself.
+    // settings: already read from the store; arguments: the command line without the program
+    // itself.
     TFormMain(T_RegDevice& settings, QStringList arguments);
     ~TFormMain() override;
 

@@ -247,7 +247,6 @@ void TFormMain::showEvent(QShowEvent* event) {
 
 // Opening the start file (or the defaults) builds the pages.
 void TFormMain::FormShow() {
-    config_.Rebuild(model::CurrentModel());
     FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
     settings_.DebugMode = !arguments_.isEmpty() && arguments_.first().toLower() == "-debug";
     // Only the defaults put pages off: a file's pages may have words for the user on opening.

@@ -139,6 +139,7 @@ class ShownMainWindow {
             prepare(store_);
         }
         zorvel::model::SetCurrentModel(12);
+        settings_.Load();  // the window takes its settings read, as at start-up
         main_ = std::make_unique<TFormMain>(settings_, QStringList{});
         main_->show();
         // Until the pages put off at start-up are built, after the first paint.
@@ -311,7 +312,8 @@ void BM_ListMode1000Files(benchmark::State& state) {
         store.setValue("M12/ListModeOpenSave", 1);
         store.setValue("M12/ListPathSave", folder.path());
     });
-    auto& timer = *window.Main().findChild<QTimer*>("TimerTestListConfig");
+    // The list's widgets are made outside the timed clicks.
+    auto& timer = *window.Main().FileList().Controls().timer;
     TickTimer ticks(window.Main().FileList());
     timer.installEventFilter(&ticks);
     for (auto _ : state) {

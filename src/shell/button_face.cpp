@@ -139,16 +139,23 @@ QString CaptionOfTag(CaptionTable captions, int tag) {
 
 void PaintButtonFaces(QWidget& form, const ImageList& images, CaptionTable captions) {
     for (BitButton* button : form.findChildren<BitButton*>()) {
-        if (button->Tag() == 0 || button->window() != form.window()) {
-            continue;  // tag 0 keeps its face; buttons of child dialogs have their own tables
+        // Buttons of child dialogs have their own tables.
+        if (button->window() == form.window()) {
+            PaintButtonFaceOfTag(*button, images, captions);
         }
-        button->SetFaceTables(images, captions);
-        const QString caption = CaptionOfTag(captions, button->Tag());
-        if (form.window()->focusWidget() == button) {
-            ButtonFaceOn(*button, images, caption);
-        } else {
-            ButtonFaceOff(*button, images, caption);
-        }
+    }
+}
+
+void PaintButtonFaceOfTag(BitButton& button, const ImageList& images, CaptionTable captions) {
+    if (button.Tag() == 0) {
+        return;  // tag 0 keeps its face
+    }
+    button.SetFaceTables(images, captions);
+    const QString caption = CaptionOfTag(captions, button.Tag());
+    if (button.window()->focusWidget() == &button) {
+        ButtonFaceOn(button, images, caption);
+    } else {
+        ButtonFaceOff(button, images, caption);
     }
 }
 

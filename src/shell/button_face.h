@@ -65,6 +65,8 @@ void ButtonFaceOff(BitButton& button, const ImageList& images, const QString& ca
 
 // Paints every bitmap button of the form whose tag is not 0 with the caption of its tag.
 void PaintButtonFaces(QWidget& form, const ImageList& images, CaptionTable captions);
+// The same for one button made after its form's buttons were painted.
+void PaintButtonFaceOfTag(BitButton& button, const ImageList& images, CaptionTable captions);
 
 // A dialog's pair of buttons of one size, side by side at top with equal gaps across the client
 // width, in the dialogs' bold caption font.

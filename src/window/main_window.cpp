@@ -41,6 +41,7 @@
 #include "window/editor_wiring.h"
 #include "window/edits/edit_watcher.h"
 #include "window/edits/recovery_file.h"
+#include "window/open_list_dialog.h"
 #include "window/open_start_file.h"
 
 namespace zorvel::window {
@@ -93,12 +94,10 @@ TFormMain::TFormMain(T_RegDevice& settings, QStringList arguments)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    settings_.Load();
     hints_->SetHintsShown(!settings_.HideHint);
     WireEditorHooks(settings_, *hints_);
     BuildPages();
     BuildButtonBar();
-    BuildFileList();
     BuildMenu();
     dialogs_ = std::make_unique<DialogService>(this);
     BuildFileCommands();
@@ -189,7 +188,7 @@ void TFormMain::BuildButtonBar() {
     }
 }
 
-void TFormMain::BuildFileList() {
+OpenListControls TFormMain::BuildFileList() {
     auto* list = new QTreeWidget(centralWidget());
     list->setObjectName("ListFileConfig");
     list->setGeometry(kPagesGeometry.adjusted(0, 0, 0, -24));
@@ -211,15 +210,27 @@ void TFormMain::BuildFileList() {
     } kListButtons[] = {{"B_CancelOpenList", kTagCancelOpenList, 0},
                         {"B_OpenLIst", kTagOpenList, 2},
                         {"B_OpenDirectly", kTagOpenDirectly, 3}};
-    for (const auto& place : kListButtons) {
+    std::array<QPushButton*, std::size(kListButtons)> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& place = kListButtons[i];
         auto* button = new BitButton(place.name, place.tag, GlyphLayout::Top, centralWidget());
         button->setGeometry(SlotLeft(place.slot), kButtonTop, kButtonWidth, kButtonHeight);
         button->setFont(PixelFont("Arial", 15, kBold | kItalic));
         button->hide();
+        buttons[i] = button;
     }
     auto* timer = new QTimer(this);
     timer->setObjectName("TimerTestListConfig");
     timer->setInterval(kListTimerMs);
+    // Made later than the button bar, they still follow it in the focus chain: where the focus goes
+    // when it leaves the list (Tab, or the list hidden) stays as it was.
+    QWidget* previous = findChild<QWidget*>(std::end(kButtonBar)[-1].name);
+    for (QWidget* next : {static_cast<QWidget*>(list), static_cast<QWidget*>(buttons[0]),
+                          static_cast<QWidget*>(buttons[1]), static_cast<QWidget*>(buttons[2])}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    return {list, position, buttons[0], buttons[1], buttons[2], timer};
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -236,7 +247,6 @@ void TFormMain::showEvent(QShowEvent* event) {
 
 // Opening the start file (or the defaults) builds the pages.
 void TFormMain::FormShow() {
-    config_.Rebuild(model::CurrentModel());
     FormatStaticTextStatus({}, ConfigOrigin::Defaults, {}, {});
     settings_.DebugMode = !arguments_.isEmpty() && arguments_.first().toLower() == "-debug";
     // Only the defaults put pages off: a file's pages may have words for the user on opening.

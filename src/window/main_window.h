@@ -48,6 +48,7 @@ class TDialogConfig;
 class TFormBackups;
 struct Finding;
 class OpenFileListView;
+struct OpenListControls;
 class TFormLogicalDisks;
 enum class CryptoLoadResult;
 
@@ -60,7 +61,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     Q_OBJECT
 
   public:
-    // arguments: the command line without the program itself.
+    // settings: already read from the store; arguments: the command line without the program
+    // itself.
     TFormMain(T_RegDevice& settings, QStringList arguments);
     ~TFormMain() override;
 
@@ -115,7 +117,8 @@ class TFormMain : public QMainWindow, public pages::PageHost {
     void B_OpenDirectlyClick();
     // Page view (true) or list view (false).
     void ButtonVisible(bool show);
-    OpenFileListView& FileList() { return *fileList_; }
+    // List mode's widgets are made when this is first called.
+    OpenFileListView& FileList();
     QFileDialog& OpenDialog1();
 
     // Saving, defaults and writing to the device (main_window_save.cpp).
@@ -176,7 +179,7 @@ class TFormMain : public QMainWindow, public pages::PageHost {
   private:
     void BuildPages();
     void BuildButtonBar();
-    void BuildFileList();
+    OpenListControls BuildFileList();
     void BuildMenu();
     bool StepPages(const QKeyEvent& key);
     QAction* AddCommand(QMenu& menu, const char* name, const QString& text);

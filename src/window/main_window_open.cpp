@@ -13,6 +13,7 @@
 #include "files/file_blocks.h"
 #include "files/open_sequence.h"
 #include "model/commands.h"
+#include "shell/button_captions.h"
 #include "shell/button_face.h"
 #include "shell/focus_colouring.h"
 #include "shell/form_dialog_set_key_config.h"
@@ -67,18 +68,26 @@ QFileDialog& TFormMain::SaveDialog1() {
     return *SaveDialog1_;
 }
 
-void TFormMain::BuildFileCommands() {
-    auto find = [this](const char* name) { return findChild<QPushButton*>(name); };
-    OpenListControls controls{findChild<QTreeWidget*>("ListFileConfig"),
-                              findChild<QLabel*>("LabelPozList"),
-                              find("B_CancelOpenList"),
-                              find("B_OpenLIst"),
-                              find("B_OpenDirectly"),
-                              findChild<QTimer*>("TimerTestListConfig")};
+// Most starts never show the list: its widgets are made when list mode is first entered.
+OpenFileListView& TFormMain::FileList() {
+    if (fileList_ != nullptr) {
+        return *fileList_;
+    }
+    const OpenListControls controls = BuildFileList();
     fileList_ = new OpenFileListView(controls, [this](const QString& path, bool encrypted) {
         return OpenListFile(path, encrypted);
     });
+    connect(controls.cancel, &QPushButton::clicked, this, &TFormMain::B_CancelOpenListClick);
+    connect(controls.directly, &QPushButton::clicked, this, &TFormMain::B_OpenDirectlyClick);
+    for (QPushButton* button : {controls.cancel, controls.open, controls.directly}) {
+        PaintButtonFaceOfTag(static_cast<BitButton&>(*button), MainButtonImages(),
+                             kMainButtonCaptions);
+    }
+    return *fileList_;
+}
 
+void TFormMain::BuildFileCommands() {
+    auto find = [this](const char* name) { return findChild<QPushButton*>(name); };
     // Each command has a button and a menu item.
     const struct {
         const char* button;
@@ -96,11 +105,13 @@ void TFormMain::BuildFileCommands() {
         item->setEnabled(true);
         connect(item, &QAction::triggered, this, command.handler);
     }
-    connect(controls.cancel, &QPushButton::clicked, this, &TFormMain::B_CancelOpenListClick);
-    connect(controls.directly, &QPushButton::clicked, this, &TFormMain::B_OpenDirectlyClick);
     // The list's cancel button is the window's cancel button while the list is shown.
-    new KeyPressFilter(*this, [cancel = controls.cancel](int key) {
-        if (key != Qt::Key_Escape || !cancel->isVisible()) {
+    new KeyPressFilter(*this, [this](int key) {
+        if (key != Qt::Key_Escape || fileList_ == nullptr) {
+            return false;
+        }
+        QPushButton* cancel = fileList_->Controls().cancel;
+        if (!cancel->isVisible()) {
             return false;
         }
         cancel->click();
@@ -190,7 +201,7 @@ void TFormMain::B_OpenClick() {
         OpenFileDirectly();
         return;
     }
-    QTreeWidget& list = *fileList_->Controls().list;
+    QTreeWidget& list = *FileList().Controls().list;
     fileList_->OpenFileList(modelSettings.ListPathSave);
     ButtonVisible(false);
     list.show();
@@ -273,7 +284,7 @@ bool TFormMain::OpenListFile(const QString& path, bool encrypted) {
 }
 
 void TFormMain::B_CancelOpenListClick() {
-    fileList_->Controls().list->hide();
+    FileList().Controls().list->hide();
     ButtonVisible(true);
 }
 
@@ -294,7 +305,10 @@ void TFormMain::ButtonVisible(bool show) {
     for (const char* name : {"mnu_Config", "mnu1_Help"}) {
         findChild<QAction*>(name)->setVisible(show);
     }
-    const OpenListControls& list = fileList_->Controls();
+    if (show && fileList_ == nullptr) {
+        return;  // list mode was never entered: none of its widgets exist to hide
+    }
+    const OpenListControls& list = FileList().Controls();
     for (QWidget* control :
          {static_cast<QWidget*>(list.cancel), static_cast<QWidget*>(list.open),
           static_cast<QWidget*>(list.directly), static_cast<QWidget*>(list.position)}) {

@@ -38,6 +38,7 @@ TEST_F(EditsTest, AKilledSessionIsOfferedAndRestoredAtTheNextStart) {
     std::vector<QStringList> rows;
     QString details;
     AnswerQuestion(TFormQuestion::kRestore, &rows, &details);
+    settings_.Load();  // the window takes its settings read, as at start-up
     main_ = std::make_unique<TFormMain>(settings_, QStringList{});
     main_->Dialogs().SetRunner(&runner_);
     main_->SetRecoveryFolder(folder);

@@ -21,6 +21,7 @@ namespace zorvel::window::testing {
 class EditsTest : public SaveTest {
   protected:
     TFormMain& Start(const QStringList& arguments = {}) {
+        settings_.Load();  // the window takes its settings read, as at start-up
         main_ = std::make_unique<TFormMain>(settings_, arguments);
         main_->Dialogs().SetRunner(&runner_);
         main_->SetRecoveryFolder(RecoveryFolder());

@@ -174,6 +174,7 @@ class AgreementTest : public OpenTest {
     };
     DesktopAnswer OpenAndSave(const QString& input, const QString& output) {
         RecordingRunner runner(output);
+        settings_.Load();  // the window takes its settings read, as at start-up
         main_ = std::make_unique<TFormMain>(settings_, QStringList{input});
         main_->Dialogs().SetRunner(&runner);
         main_->show();

@@ -119,6 +119,7 @@ class OpenTest : public ::testing::Test {
 
     // Creates and shows the window with the command line; the runner answers from the start.
     TFormMain& Show(const QStringList& arguments = {}) {
+        settings_.Load();  // the window takes its settings read, as at start-up
         main_ = std::make_unique<TFormMain>(settings_, arguments);
         main_->Dialogs().SetRunner(&runner_);
         main_->show();

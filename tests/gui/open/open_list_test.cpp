@@ -12,6 +12,7 @@
 
 #include "files/crypto/crypto_file_builder.h"
 #include "gui/open/open_fixture.h"
+#include "shell/button_face.h"
 #include "shell/form_dialog_set_key_config.h"
 #include "window/open_list_dialog.h"
 
@@ -249,6 +250,84 @@ TEST_F(OpenListTest, GivingUpTheKeyKeepsTheList) {
     EXPECT_TRUE(List().isVisible());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(List().topLevelItemCount(), 1);
+}
+
+// List mode entered by a click long after the start: its controls where they always were, with
+// their faces and fonts, Tab going round them in their order, and the faces following the focus.
+TEST_F(OpenListTest, ListModeEnteredByAClickShowsItsControlsInPlaceAndTabGoesRoundThem) {
+    for (const char* name : {"a.ini", "b.ini"}) {
+        WriteFile(QDir(list_folder_).filePath(name), ConfigFileText(12, "Obj", "1"));
+    }
+    TFormMain& main = ShowInListMode();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    // Escape on the pages, before list mode was ever entered, leaves the pages as they are.
+    QTest::keyClick(&main, Qt::Key_Escape);
+    EXPECT_TRUE(main.findChild<QTabWidget*>("PagesParam")->isVisible());
+
+    QTest::mouseClick(&Button("B_Open"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(List().isVisible());
+    EXPECT_TRUE(List().hasFocus());
+    EXPECT_EQ(List().geometry(), QRect(3, 3, 785, 442));
+    ASSERT_EQ(List().columnCount(), 4);
+    const int widths[] = {25, 140, 185, 780};
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(List().columnWidth(column), widths[column]) << column;
+    }
+    EXPECT_TRUE(Position().isVisible());
+    EXPECT_EQ(Position().geometry(), QRect(3, 457, 785, 32));
+    EXPECT_EQ(Position().text(), "1 из 2");
+
+    const struct {
+        const char* name;
+        QRect place;
+        int fontPixels;
+        QString caption;
+    } kButtons[] = {{"B_CancelOpenList", QRect(14, 483, 180, 66), 15, "Отменить"},
+                    {"B_OpenLIst", QRect(402, 483, 180, 66), 15, "Открыть файл"},
+                    {"B_OpenDirectly", QRect(596, 483, 180, 66), 12, "Выбрать файл \"в ручную\""}};
+    for (const auto& expected : kButtons) {
+        SCOPED_TRACE(expected.name);
+        const QPushButton& button = Button(expected.name);
+        EXPECT_TRUE(button.isVisible());
+        EXPECT_EQ(button.geometry(), expected.place);
+        EXPECT_EQ(button.font().pixelSize(), expected.fontPixels);
+        EXPECT_TRUE(button.font().bold());
+        EXPECT_TRUE(button.font().italic());
+        EXPECT_TRUE(button.text().isEmpty());
+        EXPECT_EQ(button.accessibleName(), expected.caption);
+        EXPECT_FALSE(button.icon().isNull());
+        EXPECT_EQ(button.iconSize(), QSize(174, 60));
+    }
+
+    // Tab goes round the list and its buttons, Shift+Tab back; a focused button's face is yellow.
+    const QStringList round{"B_CancelOpenList", "B_OpenLIst", "B_OpenDirectly", "ListFileConfig"};
+    QStringList forward;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        forward << focused->objectName();
+        if (auto* button = qobject_cast<BitButton*>(focused)) {
+            EXPECT_TRUE(button->FaceOn()) << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(forward, round);
+    QStringList backward;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(backward,
+              (QStringList{"B_OpenDirectly", "B_OpenLIst", "B_CancelOpenList", "ListFileConfig"}));
+    EXPECT_FALSE(static_cast<BitButton&>(Button("B_CancelOpenList")).FaceOn());
+
+    // Escape leaves the list, and the focus goes on to the first control of the pages.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(List().isVisible());
+    EXPECT_TRUE(main.findChild<QTabWidget*>("PagesParam")->isVisible());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "E_Common_KEY");
 }
 
 TEST_F(OpenListTest, EscapeFromTheKeyDialogGivesTheListItsFocusColourBack) {

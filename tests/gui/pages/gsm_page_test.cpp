@@ -111,7 +111,8 @@ TEST_F(GsmPageTest, ThePageFollowsTheModel) {
         EXPECT_EQ(shell::HelpContext(*editors::FindColumnEditor<TGsmLB>(&grid, 2)), 1022);
         EXPECT_TRUE(grid.ColumnHint(2).startsWith(U("Режим отправки")));
         EXPECT_EQ(TypeList().count(), c.types);
-        // Every line shows without scrolling.
+        // Every line shows without scrolling once the page is looked at.
+        Find<QTabWidget>("PagesParam").setCurrentWidget(&Find("Tab_GSM"));
         EXPECT_GE(grid.viewport()->height(), 9 * grid.rowHeight(0));
     }
 }

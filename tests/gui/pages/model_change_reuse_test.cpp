@@ -207,6 +207,7 @@ class ModelChangeReuseTest : public PagesTest {
         if (main_) {
             main_->hide();
         }
+        settings_.Load();  // the window takes its settings read, as at start-up
         main_ = std::make_unique<window::TFormMain>(settings_, QStringList{});
         main_->Dialogs().SetRunner(&runner_);
         main_->show();

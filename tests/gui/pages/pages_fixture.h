@@ -42,6 +42,7 @@ class PagesTest : public ::testing::Test {
         if (main_) {
             main_->hide();
         }
+        settings_.Load();  // the window takes its settings read, as at start-up
         main_ = std::make_unique<window::TFormMain>(settings_, QStringList{});
         main_->Dialogs().SetRunner(&runner_);
         main_->show();

@@ -40,6 +40,7 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void Start(model::ModelNumber model, QStringList arguments = {}) {
         model_ = std::make_unique<model::ScopedCurrentModel>(model);
+        settings_.Load();  // the window takes its settings read, as at start-up
         main_ = std::make_unique<TFormMain>(settings_, std::move(arguments));
         main_->Dialogs().SetRunner(&runner_);
         main_->show();

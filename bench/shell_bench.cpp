@@ -68,11 +68,12 @@ double Reported(const QByteArray& output, const QByteArray& word) {
 
 // Each start in an empty folder with empty settings, as on a first run; the processor time the
 // program used, as it reports it, goes to the counter cpu_ms.
-void RunProgram(benchmark::State& state, const QString& program) {
+void RunProgram(benchmark::State& state, const QString& program,
+                const QStringList& arguments = {}) {
     QTemporaryDir home;
     double cpu = 0;
     for (auto _ : state) {
-        const std::optional<QByteArray> output = RunProbe(program, home);
+        const std::optional<QByteArray> output = RunProbe(program, home, arguments);
         if (!output) {
             state.SkipWithError("the program did not start and end cleanly");
             return;
@@ -93,7 +94,7 @@ void BM_StartupBareWindow(benchmark::State& state) {
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_StartupTextWindow(benchmark::State& state) {
-    RunProgram(state, ZORVEL_TEXT_WINDOW_PROBE);
+    RunProgram(state, ZORVEL_BARE_WINDOW_PROBE, {"--text"});
 }
 BENCHMARK(BM_StartupTextWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 

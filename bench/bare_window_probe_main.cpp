@@ -13,12 +13,16 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool resident = app.arguments().contains("--resident");
-    QMainWindow window;
-    window.setFixedSize(792, 551);
-    if (app.arguments().contains("--text")) {
+    const bool text = app.arguments().contains("--text");
+    if (text) {
+        // Before any widget, as the configurator does, so that no other font is ever looked up.
         QFont font("Liberation Sans");
         font.setPixelSize(12);
         QApplication::setFont(font);
+    }
+    QMainWindow window;
+    window.setFixedSize(792, 551);
+    if (text) {
         auto* label = new QLabel(QString::fromUtf8("Общие"), &window);
         label->adjustSize();
     }

@@ -20,9 +20,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "full_text.h"
 #include "model/commands.h"
@@ -37,18 +40,22 @@ namespace {
 
 using zorvel::window::TFormMain;
 
-// Runs a probe in the folder with empty settings; gives its output, or nothing when it did not end
-// cleanly.
-std::optional<QByteArray> RunProbe(const QString& program, const QTemporaryDir& home,
-                                   const QStringList& arguments = {}) {
+// A probe's process, to run in the folder with empty settings.
+void PrepareProbe(QProcess& process, const QTemporaryDir& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", home.path());
     if (!environment.contains("QT_QPA_PLATFORM")) {
         environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
-    QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home.path());
+}
+
+// Runs a probe; gives its output, or nothing when it did not end cleanly.
+std::optional<QByteArray> RunProbe(const QString& program, const QTemporaryDir& home,
+                                   const QStringList& arguments = {}) {
+    QProcess process;
+    PrepareProbe(process, home);
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         return std::nullopt;
@@ -66,37 +73,96 @@ double Reported(const QByteArray& output, const QByteArray& word) {
     return 0;
 }
 
-// Each start in an empty folder with empty settings, as on a first run; the processor time the
-// program used, as it reports it, goes to the counter cpu_ms.
-void RunProgram(benchmark::State& state, const QString& program,
-                const QStringList& arguments = {}) {
-    QTemporaryDir home;
-    double cpu = 0;
-    for (auto _ : state) {
-        const std::optional<QByteArray> output = RunProbe(program, home, arguments);
-        if (!output) {
-            state.SkipWithError("the program did not start and end cleanly");
-            return;
+// One start of a probe: from starting the process to its report that the window is shown, and the
+// processor time it reports having used by then. What the process does after, its exit, is not
+// part of it.
+struct Start {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+std::optional<Start> TimeStart(const QString& program, const QTemporaryDir& home,
+                               const QStringList& arguments) {
+    QProcess process;
+    PrepareProbe(process, home);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    QByteArray output;
+    std::optional<double> shownMs;
+    while (!shownMs && process.waitForReadyRead(60000)) {
+        output += process.readAllStandardOutput();
+        const qsizetype report = output.indexOf("cpu_ms ");
+        if (report >= 0 && output.indexOf('\n', report) >= 0) {
+            shownMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         }
-        cpu += Reported(*output, "cpu_ms");
     }
-    state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
+    if (!shownMs || !process.waitForFinished(60000) || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return Start{*shownMs, Reported(output, "cpu_ms")};
 }
 
-void BM_StartupConfigurator(benchmark::State& state) {
-    RunProgram(state, ZORVEL_STARTUP_PROBE);
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-BENCHMARK(BM_StartupConfigurator)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-void BM_StartupBareWindow(benchmark::State& state) {
-    RunProgram(state, ZORVEL_BARE_WINDOW_PROBE);
+// The configurator's start-up next to the bare window and the bare window with one line of text,
+// each start in an empty folder with empty settings, as on a first run. Each round starts all
+// three in turn, so that the machine's changes of pace fall on them alike: the times are medians
+// over the rounds, the ratios (vs_bare, vs_text) medians of each round's own ratios.
+void BM_StartupNextToBaselines(benchmark::State& state) {
+    struct Probe {
+        const char* name;
+        QString program;
+        QStringList arguments;
+        std::vector<Start> starts;
+    };
+    std::array<Probe, 3> probes{Probe{"configurator", ZORVEL_STARTUP_PROBE, {}, {}},
+                                Probe{"bare", ZORVEL_BARE_WINDOW_PROBE, {}, {}},
+                                Probe{"text", ZORVEL_BARE_WINDOW_PROBE, {"--text"}, {}}};
+    QTemporaryDir home;
+    for (auto _ : state) {
+        for (Probe& probe : probes) {
+            const std::optional<Start> start = TimeStart(probe.program, home, probe.arguments);
+            if (!start) {
+                state.SkipWithError("a probe did not start and end cleanly");
+                return;
+            }
+            probe.starts.push_back(*start);
+        }
+    }
+    const auto figures = [](const std::vector<Start>& starts, double Start::*figure) {
+        std::vector<double> values;
+        for (const Start& start : starts) {
+            values.push_back(start.*figure);
+        }
+        return values;
+    };
+    const auto ratios = [](const std::vector<Start>& a, const std::vector<Start>& b,
+                           double Start::*figure) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            values.push_back(a[i].*figure / b[i].*figure);
+        }
+        return values;
+    };
+    for (const Probe& probe : probes) {
+        const std::string name(probe.name);
+        state.counters[name + "_ms"] = Median(figures(probe.starts, &Start::wallMs));
+        state.counters[name + "_cpu_ms"] = Median(figures(probe.starts, &Start::cpuMs));
+    }
+    const std::vector<Start>& configurator = probes[0].starts;
+    for (const Probe* baseline : {&probes[1], &probes[2]}) {
+        const std::string name = std::string("vs_") + baseline->name;
+        state.counters[name] = Median(ratios(configurator, baseline->starts, &Start::wallMs));
+        state.counters[name + "_cpu"] =
+            Median(ratios(configurator, baseline->starts, &Start::cpuMs));
+    }
 }
-BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-
-void BM_StartupTextWindow(benchmark::State& state) {
-    RunProgram(state, ZORVEL_BARE_WINDOW_PROBE, {"--text"});
-}
-BENCHMARK(BM_StartupTextWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartupNextToBaselines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // The resident memory a probe reports, in kilobytes; 0 when it reports none.
 long ProbeResidentKilobytes(const QString& program, const QTemporaryDir& home) {
